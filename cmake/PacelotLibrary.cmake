@@ -1,0 +1,32 @@
+# pacelot_library(NAME DEPENDS lib...) makes the static library NAME from every .cpp file of
+# the calling folder and its subfolders.
+function(pacelot_library name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# pacelot_test(NAME DEPENDS lib...) makes the GoogleTest program tests_NAME from every .cpp
+# file of the calling folder and registers it with CTest as NAME.
+function(pacelot_test name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(tests_${name} ${sources})
+    target_link_libraries(tests_${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
+    add_test(NAME ${name} COMMAND tests_${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600
+        ENVIRONMENT "PACELOT_APP_DIR=${PACELOT_APP_DIR}")
+endfunction()
+
+# pacelot_add_subfolders() adds every direct subfolder of the calling folder that has a
+# CMakeLists.txt, in name order.
+function(pacelot_add_subfolders)
+    file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,6 @@
+// The platform as the application sees it: every Win32/CE-shaped declaration of the stand-in.
+// Code above the platform layer includes this header (or one area header) and no Linux header.
+#pragma once
+
+#include "platform/WinTypes.h"
+#include "platform/kernel/Kernel.h"
