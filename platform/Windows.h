@@ -3,4 +3,5 @@
 #pragma once
 
 #include "platform/WinTypes.h"
+#include "platform/clock/Clock.h"
 #include "platform/kernel/Kernel.h"
