@@ -1,0 +1,14 @@
+// The system's clocks: CLOCK_MONOTONIC for ticks, the wall clock in the local time zone.
+#pragma once
+
+#include "platform/clock/Clock.h"
+
+namespace platform::clock {
+
+class SystemClock : public ClockSource {
+public:
+    ULONGLONG Ticks() override;
+    SYSTEMTIME LocalTime() override;
+};
+
+} // namespace platform::clock
