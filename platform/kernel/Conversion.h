@@ -7,6 +7,8 @@
 #include "platform/WinTypes.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #define CP_ACP 0
 #define CP_1252 1252
@@ -30,3 +32,12 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
                         BOOL* usedDefaultChar);
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceLength,
                         LPWSTR destination, int destinationSize);
+
+namespace platform::kernel {
+
+// UTF-16 and UTF-8 for the platform's own use (paths, environment, locale texts); lone
+// surrogates and malformed bytes become U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+std::u16string FromUtf8(std::string_view text);
+
+} // namespace platform::kernel
