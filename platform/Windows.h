@@ -4,4 +4,5 @@
 
 #include "platform/WinTypes.h"
 #include "platform/clock/Clock.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/kernel/Kernel.h"

@@ -1,0 +1,38 @@
+// A set of pixels described by non-overlapping rectangles (right and bottom exclusive).
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+namespace platform::gdi {
+
+class Region {
+public:
+    Region() = default;
+    explicit Region(const RECT& rect);
+
+    void Union(const RECT& rect);
+    void Union(const Region& other);
+    void Subtract(const RECT& rect);
+    void Subtract(const Region& other);
+    void Intersect(const RECT& rect);
+    void Intersect(const Region& other);
+    void Offset(int dx, int dy);
+    void Clear() { rects_.clear(); }
+
+    bool IsEmpty() const { return rects_.empty(); }
+    // The smallest rectangle holding the region; all zero when it is empty.
+    RECT Bounds() const;
+    bool Contains(int x, int y) const;
+    const std::vector<RECT>& Rects() const { return rects_; }
+
+private:
+    std::vector<RECT> rects_;
+};
+
+bool IsEmptyRect(const RECT& rect);
+// The overlap of two rectangles; an empty result is all zero.
+RECT IntersectRects(const RECT& a, const RECT& b);
+
+} // namespace platform::gdi
