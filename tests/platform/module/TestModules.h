@@ -1,0 +1,27 @@
+// The sample libraries the module tests build with the resource compiler.
+#pragma once
+
+#include "platform/module/Module.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::module::test {
+
+std::u16string ModulePath(const std::u16string& fileName);
+std::vector<BYTE> ReadModuleBytes(const std::u16string& fileName);
+
+// Loads a sample library for one test and frees it afterwards.
+class ScopedLibrary {
+public:
+    explicit ScopedLibrary(const std::u16string& fileName);
+    ~ScopedLibrary();
+    ScopedLibrary(const ScopedLibrary&) = delete;
+    ScopedLibrary& operator=(const ScopedLibrary&) = delete;
+    HMODULE Handle() const { return handle_; }
+
+private:
+    HMODULE handle_;
+};
+
+} // namespace platform::module::test
