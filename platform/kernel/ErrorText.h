@@ -8,15 +8,13 @@
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
-#define FORMAT_MESSAGE_FROM_STRING 0x00000400
-#define FORMAT_MESSAGE_FROM_HMODULE 0x00000800
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
 #define FORMAT_MESSAGE_ARGUMENT_ARRAY 0x00002000
-#define FORMAT_MESSAGE_MAX_WIDTH_MASK 0x000000FF
 
-// Only FORMAT_MESSAGE_FROM_SYSTEM is a source here (others fail with ERROR_INVALID_PARAMETER);
-// the system texts contain no inserts, so IGNORE_INSERTS and ARGUMENT_ARRAY change nothing
-// and arguments is not read. With FORMAT_MESSAGE_ALLOCATE_BUFFER, buffer is really an
+// Only FORMAT_MESSAGE_FROM_SYSTEM is a source here, and the line width cannot be set (other
+// flags fail with ERROR_INVALID_PARAMETER). The system texts contain no inserts, so
+// IGNORE_INSERTS and ARGUMENT_ARRAY change nothing and arguments is not read; nor is the
+// language, as there is one set of texts. With FORMAT_MESSAGE_ALLOCATE_BUFFER, buffer is really an
 // LPWSTR* that receives a LocalAlloc block (free it with LocalFree) of at least size
 // characters; otherwise size is the buffer's size in characters. Returns the characters
 // stored without the terminator, or 0 with the last error set.

@@ -22,5 +22,5 @@ int StringFromGUID2(REFGUID guid, LPOLESTR buffer, int size);
 HRESULT CLSIDFromString(LPCOLESTR text, LPCLSID clsid);
 
 // A random (version 4, variant 10) GUID from the kernel's random source. RPC_S_UUID_NO_ADDRESS
-// when no random bytes can be had; the GUID is then unchanged.
+// for a null uuid or when no random bytes can be had; the GUID is then unchanged.
 RPC_STATUS UuidCreate(UUID* uuid);

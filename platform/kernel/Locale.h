@@ -26,9 +26,10 @@
 
 // Writes the item's text with its terminator and returns its length in characters, the
 // terminator included. size 0 asks for that length without writing. Fails with 0 and
-// ERROR_INSUFFICIENT_BUFFER (too small), ERROR_INVALID_PARAMETER (an item not listed above,
-// a null buffer with a size) or ERROR_INVALID_PARAMETER for a locale other than
-// LOCALE_USER_DEFAULT, LOCALE_SYSTEM_DEFAULT or the value of GetUserDefaultLCID.
+// ERROR_INSUFFICIENT_BUFFER when the buffer is too small, ERROR_INVALID_PARAMETER for an
+// item not listed above, a null buffer with a size, or a locale other than
+// LOCALE_USER_DEFAULT, LOCALE_SYSTEM_DEFAULT and the value of GetUserDefaultLCID. POSIX
+// locales give no digit count and negative pattern for plain numbers: they read 2 and 1.
 // Grouping items read like "3;0" (groups of 3, repeated) or "3;2;0".
 int GetLocaleInfoW(LCID locale, LCTYPE item, LPWSTR buffer, int size);
 
