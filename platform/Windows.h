@@ -4,5 +4,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/clock/Clock.h"
+#include "platform/files/Files.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/Kernel.h"
+#include "platform/registry/Registry.h"

@@ -1,0 +1,4 @@
+// The registry part of the platform.
+#pragma once
+
+#include "platform/registry/RegistryApi.h"
