@@ -1,0 +1,81 @@
+#include "platform/font/FaceMatcher.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+
+namespace platform::font {
+
+namespace {
+
+constexpr std::string_view kNarrowFace = "Nina";
+constexpr std::string_view kCondensedSans = "DejaVu Sans Condensed";
+constexpr std::string_view kDefaultSans = "sans-serif";
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+const FcChar8* AsFcString(const std::string& text) {
+    return reinterpret_cast<const FcChar8*>(text.c_str());
+}
+
+// True when one of the matched pattern's family names is the one asked for.
+bool HasFamily(const FcPattern* matched, std::string_view family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(matched, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (SameName(reinterpret_cast<const char*>(name), family)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+PatternPtr Match(const std::string& family, Weight weight, Slant slant) {
+    PatternPtr pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, AsFcString(family));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                        weight == Weight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT,
+                        slant == Slant::Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    return PatternPtr(FcFontMatch(nullptr, pattern.get(), &result));
+}
+
+std::optional<FaceFile> FileOf(const FcPattern* matched) {
+    FcChar8* path = nullptr;
+    if (matched == nullptr || FcPatternGetString(matched, FC_FILE, 0, &path) != FcResultMatch) {
+        return std::nullopt;
+    }
+    int index = 0;
+    FcPatternGetInteger(matched, FC_INDEX, 0, &index);
+    return FaceFile{reinterpret_cast<const char*>(path), index};
+}
+
+} // namespace
+
+std::optional<FaceFile> MatchFace(std::string_view family, Weight weight, Slant slant) {
+    if (FcInit() == FcFalse) {
+        return std::nullopt;
+    }
+    const std::string wanted(SameName(family, kNarrowFace) ? kCondensedSans : family);
+    if (!wanted.empty()) {
+        PatternPtr matched = Match(wanted, weight, slant);
+        if (matched && HasFamily(matched.get(), wanted)) {
+            return FileOf(matched.get());
+        }
+    }
+    return FileOf(Match(std::string(kDefaultSans), weight, slant).get());
+}
+
+} // namespace platform::font

@@ -1,0 +1,78 @@
+// One font file opened at one size: its line metrics and its rendered glyphs, each glyph
+// rendered once and kept.
+#pragma once
+
+#include "platform/font/FaceMatcher.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct FT_FaceRec_;
+
+namespace platform::font {
+
+class FreeTypeLibrary;
+
+// How a LOGFONTW height is meant: the em of the characters (a negative lfHeight), or the
+// whole cell, ascent plus descent (a positive one).
+struct SizeRequest {
+    enum class Measure { Em, Cell };
+    Measure measure = Measure::Em;
+    int pixels = 0;
+    bool operator==(const SizeRequest&) const = default;
+};
+
+// An anti-aliased glyph: coverage bytes, width x rows, tightly packed; left and top place
+// its top-left corner relative to the pen on the baseline (top counts upwards).
+struct Glyph {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int rows = 0;
+    int advance = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// Whole pixels; ascent + descent is the cell height, which a Cell request gives exactly.
+struct LineMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int emPixels = 0;
+    int averageWidth = 0;
+    int maxWidth = 0;
+    int underlineOffset = 0; // below the baseline
+    int underlineThickness = 1;
+    int strikeOffset = 0; // above the baseline
+    int strikeThickness = 1;
+};
+
+class ScaledFace {
+public:
+    // Nothing when FreeType cannot open the file.
+    static std::shared_ptr<ScaledFace> Open(std::shared_ptr<FreeTypeLibrary> library,
+                                            const FaceFile& file, SizeRequest size);
+    ~ScaledFace();
+    ScaledFace(const ScaledFace&) = delete;
+    ScaledFace& operator=(const ScaledFace&) = delete;
+
+    const LineMetrics& Metrics() const { return metrics_; }
+    int Height() const { return metrics_.ascent + metrics_.descent; }
+    // Control characters have no ink and no width; a character the face lacks gets the
+    // face's missing-glyph box.
+    const Glyph& GlyphOf(char32_t character);
+    int Advance(char32_t character) { return GlyphOf(character).advance; }
+
+private:
+    ScaledFace(std::shared_ptr<FreeTypeLibrary> library, FT_FaceRec_* face);
+    void ComputeMetrics(SizeRequest size);
+    Glyph Render(char32_t character);
+
+    std::shared_ptr<FreeTypeLibrary> library_;
+    FT_FaceRec_* face_;
+    LineMetrics metrics_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+} // namespace platform::font
