@@ -16,7 +16,7 @@ function(pacelot_resource_module output rcfile)
     get_filename_component(name ${output} NAME_WE)
     get_filename_component(outdir ${output} DIRECTORY)
     set(object ${CMAKE_CURRENT_BINARY_DIR}/${name}.res.o)
-    file(GLOB_RECURSE inputs ${rcdir}/*)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${rcdir}/*)
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
