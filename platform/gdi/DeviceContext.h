@@ -104,6 +104,7 @@ public:
     bool Restore(int level);
 
 private:
+    friend class DcTable;
     void RecomputeClip();
     void ReleaseState(const State& state);
     void RetainState(const State& state);

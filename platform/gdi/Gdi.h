@@ -106,8 +106,6 @@ struct LOGBRUSH {
 #define SYSTEM_FONT 13
 
 #define PS_SOLID 0
-#define PS_DASH 1
-#define PS_DOT 2
 #define PS_NULL 5
 
 #define BS_SOLID 0

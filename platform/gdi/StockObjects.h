@@ -18,4 +18,7 @@ void SetStockFontFactory(StockFontFactory factory);
 // The stock object of an index (GetStockObject), nullptr for an unknown index.
 HGDIOBJ StockObject(int index);
 
+// The one-pixel black-and-white bitmap a new memory DC holds until it gets one of its own.
+HGDIOBJ DefaultMemoryBitmap();
+
 } // namespace platform::gdi

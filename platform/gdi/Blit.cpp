@@ -1,0 +1,269 @@
+// Block transfers: PatBlt, BitBlt, StretchBlt and FillRect.
+//
+// A transfer walks the destination rectangle row by row inside the destination's clip, and
+// feeds each row's source pixels (converted between colour and one-bit where the two DCs
+// differ) and brush pixels to the raster operation.
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/BrushFill.h"
+#include "platform/gdi/DcTable.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/RasterOp.h"
+#include "platform/kernel/LastError.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using platform::gdi::Brush;
+using platform::gdi::DeviceContext;
+using platform::gdi::IntersectRects;
+using platform::gdi::IsEmptyRect;
+using platform::gdi::RopCode;
+using platform::gdi::RopSpan;
+using platform::gdi::Surface;
+
+namespace {
+
+RECT NormalisedRect(int x, int y, int width, int height) {
+    return RECT{std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
+                std::max(y, y + height)};
+}
+
+// How source pixels become destination pixels when one side is one-bit: a one-bit source
+// paints black as the destination's text colour and white as its background colour; a
+// colour source becomes white where it equals its own background colour, black elsewhere.
+class SourceConversion {
+public:
+    SourceConversion(const DeviceContext& source, const DeviceContext& destination)
+        : fromMonochrome_(source.IsMonochrome() && !destination.IsMonochrome()),
+          toMonochrome_(!source.IsMonochrome() && destination.IsMonochrome()),
+          black_(destination.DevicePixel(destination.TextColour())),
+          white_(destination.DevicePixel(destination.BackgroundColour())),
+          sourceBackground_(source.DevicePixel(source.BackgroundColour())) {}
+
+    bool IsIdentity() const { return !fromMonochrome_ && !toMonochrome_; }
+
+    std::uint32_t operator()(std::uint32_t pixel) const {
+        if (fromMonochrome_) {
+            return pixel != 0 ? white_ : black_;
+        }
+        if (toMonochrome_) {
+            return pixel == sourceBackground_ ? 0xFFFFFF : 0;
+        }
+        return pixel;
+    }
+
+private:
+    bool fromMonochrome_;
+    bool toMonochrome_;
+    std::uint32_t black_;
+    std::uint32_t white_;
+    std::uint32_t sourceBackground_;
+};
+
+// A copy of the source pixels when source and destination share a surface, so that an
+// overlapping transfer reads the pixels as they were before it began.
+std::unique_ptr<Surface> SnapshotIfShared(const Surface& source, const Surface& destination) {
+    if (&source != &destination) {
+        return nullptr;
+    }
+    auto copy = std::make_unique<Surface>(source.Width(), source.Height());
+    for (int y = 0; y < source.Height(); ++y) {
+        std::copy_n(source.Row(y), source.Width(), copy->Row(y));
+    }
+    return copy;
+}
+
+// Row-by-row transfer. sourceRow(y, left, count, scratch) returns the source pixels for the
+// destination row y, columns left to left + count.
+template <class SourceRow>
+void Transfer(DeviceContext& destination, const RECT& rect, std::uint8_t code,
+              SourceRow sourceRow) {
+    const bool needsPattern = platform::gdi::RopNeedsPattern(code);
+    const Brush* brush = platform::gdi::FromHandle<Brush>(destination.SelectedBrush());
+    if (needsPattern && (brush == nullptr || brush->BrushStyle() == Brush::Style::Null)) {
+        return;
+    }
+    Surface& target = *destination.Target();
+    std::vector<std::uint32_t> pattern;
+    std::vector<std::uint32_t> scratch;
+    for (const RECT& clip : destination.Clip().Rects()) {
+        const RECT part = IntersectRects(rect, clip);
+        const int count = part.right - part.left;
+        pattern.resize(static_cast<std::size_t>(count));
+        scratch.resize(static_cast<std::size_t>(count));
+        for (LONG y = part.top; y < part.bottom; ++y) {
+            if (needsPattern) {
+                brush->FillSpan(destination, part.left, y, count, pattern.data());
+            }
+            ApplyRopSpan(code, RopSpan{target.Row(y) + part.left,
+                                       sourceRow(y, part.left, count, scratch.data()),
+                                       needsPattern ? pattern.data() : nullptr, count});
+        }
+    }
+}
+
+// Maps count destination positions onto a source run of sourceLength pixels starting at
+// sourceStart (negative lengths run backwards, mirroring), each from the source pixel
+// under its centre.
+std::vector<int> StretchMap(int count, int length, int sourceStart, int sourceLength) {
+    std::vector<int> map(static_cast<std::size_t>(count));
+    const long long sourceCount = std::llabs(sourceLength);
+    for (int i = 0; i < count; ++i) {
+        const int along = length > 0 ? i : count - 1 - i;
+        const auto offset = static_cast<int>((2LL * along + 1) * sourceCount / (2LL * count));
+        map[static_cast<std::size_t>(i)] =
+            sourceLength > 0 ? sourceStart + offset : sourceStart - 1 - offset;
+    }
+    return map;
+}
+
+// The positions whose mapped source lies in 0 to limit; a map is monotonic, so they are one
+// run [first, end).
+std::pair<int, int> InsideRun(const std::vector<int>& map, int limit) {
+    const auto inside = [limit](int at) { return at >= 0 && at < limit; };
+    const auto first = std::find_if(map.begin(), map.end(), inside);
+    const auto end = std::find_if_not(first, map.end(), inside);
+    return {static_cast<int>(first - map.begin()), static_cast<int>(end - map.begin())};
+}
+
+struct TransferDcs {
+    DeviceContext* destination;
+    DeviceContext* source; // nullptr when the operation reads no source
+};
+
+// Looks both DCs up; false (with the last error set) when one the operation needs is bad.
+bool FindDcs(HDC destination, HDC source, std::uint8_t code, TransferDcs& dcs) {
+    dcs.destination = platform::gdi::CheckedDc(destination);
+    dcs.source = nullptr;
+    if (dcs.destination == nullptr) {
+        return false;
+    }
+    if (platform::gdi::RopNeedsSource(code)) {
+        dcs.source = platform::gdi::CheckedDc(source);
+        if (dcs.source == nullptr || dcs.source->Target() == nullptr) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+    const std::uint8_t code = RopCode(rop);
+    DeviceContext* context = platform::gdi::CheckedDc(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    if (platform::gdi::RopNeedsSource(code)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const Brush* brush = platform::gdi::FromHandle<Brush>(context->SelectedBrush());
+    if (brush != nullptr) {
+        platform::gdi::FillWithBrush(
+            *context, context->ToTarget(NormalisedRect(x, y, width, height)), *brush, code);
+    }
+    return TRUE;
+}
+
+BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+            int sourceY, DWORD rop) {
+    const std::uint8_t code = RopCode(rop);
+    TransferDcs dcs{};
+    if (!FindDcs(destination, source, code, dcs)) {
+        return FALSE;
+    }
+    if (dcs.source == nullptr) {
+        return PatBlt(destination, x, y, width, height, rop);
+    }
+    if (width <= 0 || height <= 0) {
+        return TRUE;
+    }
+    const Surface& from = *dcs.source->Target();
+    const POINT sourceAt = dcs.source->ToTarget(sourceX, sourceY);
+    RECT rect = dcs.destination->ToTarget(RECT{x, y, x + width, y + height});
+    // Only the part whose source lies on the source surface is transferred.
+    const int dx = sourceAt.x - rect.left;
+    const int dy = sourceAt.y - rect.top;
+    rect = IntersectRects(rect, RECT{-dx, -dy, from.Width() - dx, from.Height() - dy});
+    if (IsEmptyRect(rect) || dcs.destination->Clip().IsEmpty()) {
+        return TRUE;
+    }
+    const auto snapshot = SnapshotIfShared(from, *dcs.destination->Target());
+    const Surface& pixels = snapshot != nullptr ? *snapshot : from;
+    const SourceConversion convert(*dcs.source, *dcs.destination);
+    Transfer(*dcs.destination, rect, code,
+             [&](LONG row, LONG left, int count, std::uint32_t* scratch) {
+                 const std::uint32_t* in = pixels.Row(row + dy) + left + dx;
+                 if (convert.IsIdentity()) {
+                     return in;
+                 }
+                 std::transform(in, in + count, scratch, convert);
+                 return static_cast<const std::uint32_t*>(scratch);
+             });
+    return TRUE;
+}
+
+BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
+    const std::uint8_t code = RopCode(rop);
+    TransferDcs dcs{};
+    if (!FindDcs(destination, source, code, dcs)) {
+        return FALSE;
+    }
+    if (dcs.source == nullptr) {
+        return PatBlt(destination, x, y, width, height, rop);
+    }
+    if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) {
+        return TRUE;
+    }
+    if (width == sourceWidth && height == sourceHeight && width > 0 && height > 0) {
+        return BitBlt(destination, x, y, width, height, source, sourceX, sourceY, rop);
+    }
+    const RECT logical = NormalisedRect(x, y, width, height);
+    const RECT rect = dcs.destination->ToTarget(logical);
+    const POINT sourceAt = dcs.source->ToTarget(sourceX, sourceY);
+    const int columns = logical.right - logical.left;
+    const int rows = logical.bottom - logical.top;
+    const std::vector<int> columnMap = StretchMap(columns, width, sourceAt.x, sourceWidth);
+    const std::vector<int> rowMap = StretchMap(rows, height, sourceAt.y, sourceHeight);
+    const Surface& from = *dcs.source->Target();
+    // The destination keeps its pixels where the mapped source lies outside the source.
+    const auto [firstColumn, endColumn] = InsideRun(columnMap, from.Width());
+    const auto [firstRow, endRow] = InsideRun(rowMap, from.Height());
+    const RECT visible{rect.left + firstColumn, rect.top + firstRow, rect.left + endColumn,
+                       rect.top + endRow};
+    if (IsEmptyRect(visible) || dcs.destination->Clip().IsEmpty()) {
+        return TRUE;
+    }
+    const auto snapshot = SnapshotIfShared(from, *dcs.destination->Target());
+    const Surface& pixels = snapshot != nullptr ? *snapshot : from;
+    const SourceConversion convert(*dcs.source, *dcs.destination);
+    Transfer(*dcs.destination, visible, code,
+             [&](LONG row, LONG left, int count, std::uint32_t* scratch) {
+                 const std::uint32_t* in =
+                     pixels.Row(rowMap[static_cast<std::size_t>(row - rect.top)]);
+                 const int* map = columnMap.data() + (left - rect.left);
+                 for (int i = 0; i < count; ++i) {
+                     scratch[i] = convert(in[map[i]]);
+                 }
+                 return static_cast<const std::uint32_t*>(scratch);
+             });
+    return TRUE;
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* context = platform::gdi::CheckedDc(dc);
+    const Brush* fill = platform::gdi::ResolveBrush(brush);
+    if (context == nullptr || rect == nullptr || fill == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    platform::gdi::FillWithBrush(*context, context->ToTarget(*rect), *fill);
+    return 1;
+}

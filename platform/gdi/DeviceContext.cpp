@@ -1,0 +1,270 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/StockObjects.h"
+
+#include <algorithm>
+
+namespace platform::gdi {
+
+namespace {
+
+// A colour's brightness decides which of black and white it becomes on a one-bit target.
+std::uint32_t ToMonochrome(COLORREF colour) {
+    const unsigned brightness =
+        (GetRValue(colour) * 30u + GetGValue(colour) * 59u + GetBValue(colour) * 11u) / 100u;
+    return brightness >= 128 ? 0xFFFFFF : 0;
+}
+
+std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned weight) {
+    std::uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const unsigned top = (over >> shift) & 0xFF;
+        const unsigned bottom = (under >> shift) & 0xFF;
+        result |= ((top * weight + bottom * (255 - weight) + 127) / 255) << shift;
+    }
+    return result;
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(Kind kind, Surface* target, POINT origin, const Region& baseClip)
+    : kind_(kind), target_(target), origin_(origin), baseClip_(baseClip) {
+    state_.pen = StockObject(BLACK_PEN);
+    state_.brush = StockObject(WHITE_BRUSH);
+    state_.font = StockObject(SYSTEM_FONT);
+    state_.bitmap = nullptr;
+    state_.textColour = RGB(0, 0, 0);
+    state_.backgroundColour = RGB(255, 255, 255);
+    state_.backgroundMode = OPAQUE;
+    state_.viewportOrigin = POINT{0, 0};
+    state_.position = POINT{0, 0};
+    state_.hasUserClip = false;
+    RetainState(state_);
+    if (kind == Kind::Memory) {
+        SelectBitmap(DefaultMemoryBitmap());
+    }
+    RecomputeClip();
+}
+
+DeviceContext::~DeviceContext() {
+    for (const State& saved : saved_) {
+        ReleaseState(saved);
+    }
+    if (Bitmap* bitmap = FromHandle<Bitmap>(state_.bitmap)) {
+        bitmap->EndDrawing();
+    }
+    ReleaseState(state_);
+}
+
+void DeviceContext::RetainState(const State& state) {
+    for (HGDIOBJ object : {state.pen, state.brush, state.font, state.bitmap}) {
+        RetainSelection(object);
+    }
+}
+
+void DeviceContext::ReleaseState(const State& state) {
+    for (HGDIOBJ object : {state.pen, state.brush, state.font, state.bitmap}) {
+        ReleaseSelection(object);
+    }
+}
+
+HGDIOBJ DeviceContext::Replace(HGDIOBJ& slot, HGDIOBJ object) {
+    const HGDIOBJ previous = slot;
+    RetainSelection(object);
+    slot = object;
+    ReleaseSelection(previous);
+    return previous;
+}
+
+HGDIOBJ DeviceContext::SelectPen(HGDIOBJ pen) {
+    return Replace(state_.pen, pen);
+}
+
+HGDIOBJ DeviceContext::SelectBrush(HGDIOBJ brush) {
+    return Replace(state_.brush, brush);
+}
+
+HGDIOBJ DeviceContext::SelectFont(HGDIOBJ font) {
+    return Replace(state_.font, font);
+}
+
+HGDIOBJ DeviceContext::SelectBitmap(HGDIOBJ handle) {
+    Bitmap* bitmap = FromHandle<Bitmap>(handle);
+    if (kind_ != Kind::Memory || bitmap == nullptr) {
+        return nullptr;
+    }
+    if (handle == state_.bitmap) {
+        return handle;
+    }
+    // A bitmap can be drawn on through one DC at a time.
+    if (bitmap->SelectionCount() > 0 && !bitmap->IsStock()) {
+        return nullptr;
+    }
+    if (Bitmap* previous = FromHandle<Bitmap>(state_.bitmap)) {
+        previous->EndDrawing();
+    }
+    bitmap->BeginDrawing();
+    const HGDIOBJ previous = Replace(state_.bitmap, handle);
+    AttachBitmap(bitmap);
+    return previous;
+}
+
+void DeviceContext::AttachBitmap(Bitmap* bitmap) {
+    target_ = &bitmap->Pixels();
+    monochrome_ = bitmap->IsMonochrome();
+    baseClip_ = Region(target_->Bounds());
+    RecomputeClip();
+}
+
+POINT DeviceContext::LogicalToDevice(int x, int y) const {
+    return POINT{x + state_.viewportOrigin.x, y + state_.viewportOrigin.y};
+}
+
+POINT DeviceContext::ToTarget(int x, int y) const {
+    return POINT{x + state_.viewportOrigin.x + origin_.x, y + state_.viewportOrigin.y + origin_.y};
+}
+
+RECT DeviceContext::ToTarget(const RECT& logical) const {
+    const POINT shift = ToTarget(0, 0);
+    return RECT{logical.left + shift.x, logical.top + shift.y, logical.right + shift.x,
+                logical.bottom + shift.y};
+}
+
+RECT DeviceContext::DeviceToTarget(const RECT& device) const {
+    return RECT{device.left + origin_.x, device.top + origin_.y, device.right + origin_.x,
+                device.bottom + origin_.y};
+}
+
+void DeviceContext::RecomputeClip() {
+    clip_ = baseClip_;
+    if (target_ == nullptr) {
+        clip_.Clear();
+        return;
+    }
+    clip_.Intersect(target_->Bounds());
+    if (state_.hasUserClip) {
+        Region user = state_.userClip;
+        user.Offset(origin_.x, origin_.y);
+        clip_.Intersect(user);
+    }
+}
+
+void DeviceContext::SetUserClip(const Region* deviceRegion) {
+    state_.hasUserClip = deviceRegion != nullptr;
+    state_.userClip = deviceRegion != nullptr ? *deviceRegion : Region();
+    RecomputeClip();
+}
+
+void DeviceContext::IntersectUserClip(const RECT& device) {
+    if (state_.hasUserClip) {
+        state_.userClip.Intersect(device);
+    } else {
+        state_.userClip = Region(device);
+        state_.hasUserClip = true;
+    }
+    RecomputeClip();
+}
+
+void DeviceContext::ExcludeUserClip(const RECT& device) {
+    if (!state_.hasUserClip) {
+        state_.userClip = baseClip_;
+        state_.userClip.Offset(-origin_.x, -origin_.y);
+        state_.hasUserClip = true;
+    }
+    state_.userClip.Subtract(device);
+    RecomputeClip();
+}
+
+RECT DeviceContext::LogicalClipBox() const {
+    if (clip_.IsEmpty()) {
+        return RECT{0, 0, 0, 0};
+    }
+    const RECT box = clip_.Bounds();
+    const POINT shift = ToTarget(0, 0);
+    return RECT{box.left - shift.x, box.top - shift.y, box.right - shift.x, box.bottom - shift.y};
+}
+
+std::uint32_t DeviceContext::DevicePixel(COLORREF colour) const {
+    return monochrome_ ? ToMonochrome(colour) : ToPixel(colour & 0xFFFFFF);
+}
+
+void DeviceContext::FillOpaque(const RECT& logical, COLORREF colour) {
+    FillTargetRect(ToTarget(logical), DevicePixel(colour));
+}
+
+void DeviceContext::FillTargetRect(const RECT& target, std::uint32_t pixel) {
+    for (const RECT& clip : clip_.Rects()) {
+        const RECT part = IntersectRects(target, clip);
+        for (LONG y = part.top; y < part.bottom; ++y) {
+            std::fill(target_->Row(y) + part.left, target_->Row(y) + part.right, pixel);
+        }
+    }
+}
+
+void DeviceContext::BlendMask(int x, int y, int width, int height, const std::uint8_t* coverage,
+                              int pitch, COLORREF colour) {
+    const POINT at = ToTarget(x, y);
+    const RECT area{at.x, at.y, at.x + width, at.y + height};
+    const std::uint32_t pixel = DevicePixel(colour);
+    for (const RECT& clip : clip_.Rects()) {
+        const RECT part = IntersectRects(area, clip);
+        for (LONG row = part.top; row < part.bottom; ++row) {
+            const std::uint8_t* weights = coverage + (row - at.y) * pitch - at.x;
+            std::uint32_t* pixels = target_->Row(row);
+            for (LONG column = part.left; column < part.right; ++column) {
+                const unsigned weight = weights[column];
+                if (weight == 255 || (monochrome_ && weight >= 128)) {
+                    pixels[column] = pixel;
+                } else if (weight != 0 && !monochrome_) {
+                    pixels[column] = Blend(pixel, pixels[column], weight);
+                }
+            }
+        }
+    }
+}
+
+int DeviceContext::Save() {
+    saved_.push_back(state_);
+    RetainState(state_);
+    return static_cast<int>(saved_.size());
+}
+
+bool DeviceContext::Restore(int level) {
+    const int count = static_cast<int>(saved_.size());
+    const int target = level < 0 ? count + 1 + level : level;
+    if (target < 1 || target > count) {
+        return false;
+    }
+    State restored = saved_[static_cast<std::size_t>(target - 1)];
+    if (restored.bitmap != state_.bitmap) {
+        if (Bitmap* current = FromHandle<Bitmap>(state_.bitmap)) {
+            current->EndDrawing();
+        }
+        if (Bitmap* bitmap = FromHandle<Bitmap>(restored.bitmap)) {
+            bitmap->BeginDrawing();
+            AttachBitmap(bitmap);
+        }
+    }
+    // The restored state keeps the references its saved copy held.
+    ReleaseState(state_);
+    for (int i = target; i < count; ++i) {
+        ReleaseState(saved_[static_cast<std::size_t>(i)]);
+    }
+    state_ = std::move(restored);
+    saved_.resize(static_cast<std::size_t>(target - 1));
+    RecomputeClip();
+    return true;
+}
+
+ScopedDcState::ScopedDcState(HDC dc) : dc_(dc), level_(SaveDC(dc)) {}
+
+ScopedDcState::~ScopedDcState() {
+    if (level_ > 0) {
+        RestoreDC(dc_, level_);
+    }
+}
+
+} // namespace platform::gdi
