@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,17 @@ struct DefinedCode {
 // Every ERROR_* code the header defines, so that a code added without a text is caught.
 std::vector<DefinedCode> CodesOfTheHeader() {
     std::ifstream header(PACELOT_LAST_ERROR_HEADER);
-    const std::regex define(R"(#define\s+((ERROR|NO)_\w+)\s+(\d+)L?)");
     std::vector<DefinedCode> codes;
     std::string line;
     while (std::getline(header, line)) {
-        std::smatch match;
-        if (std::regex_search(line, match, define)) {
-            codes.push_back({match[1], static_cast<DWORD>(std::stoul(match[3]))});
+        std::istringstream words(line);
+        std::string directive;
+        std::string name;
+        std::string value;
+        words >> directive >> name >> value;
+        const bool isCode = name.starts_with("ERROR_") || name == "NO_ERROR";
+        if (directive == "#define" && isCode && !value.empty() && std::isdigit(value[0])) {
+            codes.push_back({name, static_cast<DWORD>(std::stoul(value))});
         }
     }
     return codes;
