@@ -62,10 +62,33 @@ std::optional<FaceFile> FileOf(const FcPattern* matched) {
     return FaceFile{reinterpret_cast<const char*>(path), index};
 }
 
+// Fontconfig starts on the first match and is shut down at exit, so that its caches are
+// freed rather than left to the leak checker.
+class FontconfigSession {
+public:
+    FontconfigSession() : started_(FcInit() == FcTrue) {}
+    ~FontconfigSession() {
+        if (started_) {
+            FcFini();
+        }
+    }
+    FontconfigSession(const FontconfigSession&) = delete;
+    FontconfigSession& operator=(const FontconfigSession&) = delete;
+    bool Started() const { return started_; }
+
+private:
+    bool started_;
+};
+
+bool StartFontconfig() {
+    static const FontconfigSession session;
+    return session.Started();
+}
+
 } // namespace
 
 std::optional<FaceFile> MatchFace(std::string_view family, Weight weight, Slant slant) {
-    if (FcInit() == FcFalse) {
+    if (!StartFontconfig()) {
         return std::nullopt;
     }
     const std::string wanted(SameName(family, kNarrowFace) ? kCondensedSans : family);
