@@ -1,5 +1,7 @@
 #include "platform/kernel/Guid.h"
 
+#include "platform/kernel/DigitValue.h"
+
 #include <cerrno>
 #include <cstring>
 #include <sys/random.h>
@@ -36,19 +38,6 @@ bool IsDashPosition(int position) {
     return position == 8 || position == 13 || position == 18 || position == 23;
 }
 
-int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') {
-        return c - u'0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c - u'A' + 10;
-    }
-    return -1;
-}
-
 bool ParseGuid(LPCOLESTR text, GUID& guid) {
     if (text[0] != u'{') {
         return false;
@@ -63,8 +52,8 @@ bool ParseGuid(LPCOLESTR text, GUID& guid) {
             }
             continue;
         }
-        const int value = HexValue(c);
-        if (value < 0) {
+        const int value = platform::kernel::DigitValue(c);
+        if (value >= 16) {
             return false;
         }
         bytes[nibbles / 2] = static_cast<BYTE>((bytes[nibbles / 2] << 4) | value);

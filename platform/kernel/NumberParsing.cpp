@@ -1,5 +1,7 @@
 #include "platform/kernel/WideString.h"
 
+#include "platform/kernel/DigitValue.h"
+
 #include <cerrno>
 #include <cstdint>
 
@@ -8,18 +10,7 @@ namespace {
 constexpr std::uint64_t longMaxMagnitude = 0x7FFFFFFF;
 constexpr std::uint64_t ulongMax = 0xFFFFFFFF;
 
-int DigitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') {
-        return c - u'0';
-    }
-    if (c >= u'a' && c <= u'z') {
-        return c - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'Z') {
-        return c - u'A' + 10;
-    }
-    return 99;
-}
+using platform::kernel::DigitValue;
 
 // What the digits of a number read as: their magnitude (held at 2^32 once beyond 32 bits),
 // the sign, and where reading stopped.

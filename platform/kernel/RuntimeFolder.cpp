@@ -9,9 +9,14 @@ namespace platform::kernel {
 
 namespace {
 
+bool IsFolder(const char* path) {
+    struct stat status {};
+    return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::string FolderPath() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
+    if (runtime != nullptr && runtime[0] == '/' && IsFolder(runtime)) {
         return std::string(runtime) + "/pacelot";
     }
     return "/tmp/pacelot-" + std::to_string(getuid());

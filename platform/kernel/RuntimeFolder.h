@@ -1,6 +1,7 @@
 // The private per-user folder for lock files and sockets: $XDG_RUNTIME_DIR/pacelot when
-// XDG_RUNTIME_DIR is an absolute path, else /tmp/pacelot-<uid>. It is made with mode 0700
-// and refused when it is not a real folder owned by this user with no rights for others.
+// XDG_RUNTIME_DIR names an existing folder by an absolute path, else /tmp/pacelot-<uid>. It is made
+// with mode 0700 and refused when it is not a real folder owned by this user with no rights for
+// others.
 #pragma once
 
 #include <optional>

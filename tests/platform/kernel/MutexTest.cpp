@@ -129,11 +129,14 @@ TEST_F(NamedMutex, ALinkInPlaceOfTheFolderIsRefused) {
     EXPECT_EQ(CreateMutexW(nullptr, FALSE, u"x"), nullptr);
 }
 
-TEST(RuntimeFolder, WithoutXdgRuntimeDirUsesAFolderOfTheUserInTmp) {
-    const ScopedEnvironment environment{{"XDG_RUNTIME_DIR", "relative/path"}};
-    const auto folder = platform::kernel::PrivateRuntimeFolder();
-    ASSERT_TRUE(folder);
-    EXPECT_EQ(*folder, "/tmp/pacelot-" + std::to_string(getuid()));
+TEST(RuntimeFolder, WithoutAUsableXdgRuntimeDirUsesAFolderOfTheUserInTmp) {
+    for (const char* runtime :
+         {static_cast<const char*>(nullptr), "", "relative/path", "/nonexistent/run"}) {
+        const ScopedEnvironment environment{{"XDG_RUNTIME_DIR", runtime}};
+        const auto folder = platform::kernel::PrivateRuntimeFolder();
+        ASSERT_TRUE(folder) << (runtime != nullptr ? runtime : "unset");
+        EXPECT_EQ(*folder, "/tmp/pacelot-" + std::to_string(getuid()));
+    }
 }
 
 TEST(MutexOwnership, OnlyTheOwningThreadReleasesAndOnlyAsOftenAsItOwns) {
