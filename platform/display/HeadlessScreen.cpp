@@ -1,0 +1,46 @@
+#include "platform/display/HeadlessScreen.h"
+
+#include "platform/clock/Clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform::display {
+
+void HeadlessScreen::Present(const gdi::Region& changed) {
+    if (!changed.IsEmpty()) {
+        presented_.Union(changed);
+        ++presentCount_;
+    }
+}
+
+std::optional<InputEvent> HeadlessScreen::NextInput() {
+    if (input_.empty()) {
+        return std::nullopt;
+    }
+    InputEvent event = input_.front();
+    input_.pop_front();
+    return event;
+}
+
+WaitResult HeadlessScreen::Wait(std::optional<ULONGLONG> deadline) {
+    if (!input_.empty() || (idleHook_ && idleHook_(deadline))) {
+        return WaitResult::Woken;
+    }
+    if (!deadline || clock::IsVirtual()) {
+        return WaitResult::Stuck;
+    }
+    ULONGLONG now = GetTickCount64();
+    if (*deadline > now) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(*deadline - now));
+    }
+    return WaitResult::Woken;
+}
+
+gdi::Region HeadlessScreen::TakePresented() {
+    gdi::Region taken = std::move(presented_);
+    presented_ = gdi::Region();
+    return taken;
+}
+
+} // namespace platform::display

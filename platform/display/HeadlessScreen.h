@@ -1,0 +1,39 @@
+// A screen without a window, for tests and the simulator: input is pushed in by hand and
+// presenting only records which pixels were shown.
+#pragma once
+
+#include "platform/display/Screen.h"
+
+#include <deque>
+#include <functional>
+
+namespace platform::display {
+
+class HeadlessScreen : public Screen {
+public:
+    // Called when the program waits and no input is pending: it may push input, advance the
+    // virtual clock or post messages. It returns false when it had nothing to do.
+    using IdleHook = std::function<bool(std::optional<ULONGLONG> deadline)>;
+
+    void Push(const InputEvent& event) { input_.push_back(event); }
+    void SetIdleHook(IdleHook hook) { idleHook_ = std::move(hook); }
+
+    void Present(const gdi::Region& changed) override;
+    std::optional<InputEvent> NextInput() override;
+    // With nothing pending and no hook that acts, the system clock is slept on until the
+    // deadline. A virtual clock moves only when told, so then (as without a deadline) the
+    // screen reports Stuck.
+    WaitResult Wait(std::optional<ULONGLONG> deadline) override;
+
+    // What was presented since the last call, and how many presents that took.
+    gdi::Region TakePresented();
+    unsigned PresentCount() const { return presentCount_; }
+
+private:
+    std::deque<InputEvent> input_;
+    IdleHook idleHook_;
+    gdi::Region presented_;
+    unsigned presentCount_ = 0;
+};
+
+} // namespace platform::display

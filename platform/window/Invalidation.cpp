@@ -1,0 +1,135 @@
+#include "platform/window/Invalidation.h"
+
+#include "platform/window/WindowManager.h"
+
+namespace platform::window {
+
+namespace {
+
+RECT Offset(RECT rect, POINT by) {
+    return RECT{rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
+}
+
+RECT ClientOnScreen(const Window& window) {
+    return Offset(window.ClientRect(), window.ScreenOrigin());
+}
+
+void SubtractShownWindows(gdi::Region& region, const std::vector<Window*>& windows,
+                          std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (windows[i]->IsShown()) {
+            region.Subtract(ClientOnScreen(*windows[i]));
+        }
+    }
+}
+
+std::size_t IndexIn(const std::vector<Window*>& siblings, const Window* window) {
+    std::size_t index = 0;
+    while (siblings[index] != window) {
+        ++index;
+    }
+    return index;
+}
+
+void ExposeTree(Window& window, const gdi::Region& screen) {
+    gdi::Region shown = VisibleRegion(window);
+    shown.Intersect(screen);
+    if (!shown.IsEmpty()) {
+        POINT origin = window.ScreenOrigin();
+        shown.Offset(-origin.x, -origin.y);
+        Invalidate(window, shown, Erase::Yes);
+    }
+    for (Window* child : window.children) {
+        if (child->IsShown()) {
+            ExposeTree(*child, screen);
+        }
+    }
+}
+
+Window* FindToPaint(Window& window, HWND filter) {
+    if (!window.IsShown()) {
+        return nullptr;
+    }
+    bool eligible = filter == nullptr || window.handle == filter;
+    if (eligible && !window.update.IsEmpty()) {
+        gdi::Region shown = VisibleRegion(window);
+        POINT origin = window.ScreenOrigin();
+        shown.Offset(-origin.x, -origin.y);
+        shown.Intersect(window.update);
+        if (!shown.IsEmpty()) {
+            return &window;
+        }
+        Validate(window, nullptr);
+    }
+    HWND childFilter = window.handle == filter ? nullptr : filter;
+    for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
+        if (Window* found = FindToPaint(**it, childFilter)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+RECT ScreenArea(const Window& window) {
+    RECT area = ClientOnScreen(window);
+    for (const Window* ancestor = window.parent; ancestor != nullptr; ancestor = ancestor->parent) {
+        area = gdi::IntersectRects(area, ClientOnScreen(*ancestor));
+    }
+    return area;
+}
+
+gdi::Region VisibleRegion(const Window& window) {
+    if (!window.IsVisibleOnScreen()) {
+        return gdi::Region();
+    }
+    gdi::Region region(ScreenArea(window));
+    SubtractShownWindows(region, window.children, window.children.size());
+    for (const Window* node = &window; node->parent != nullptr; node = node->parent) {
+        const auto& siblings = node->parent->children;
+        SubtractShownWindows(region, siblings, IndexIn(siblings, node));
+    }
+    return region;
+}
+
+void Invalidate(Window& window, const gdi::Region& client, Erase erase) {
+    gdi::Region clipped = client;
+    clipped.Intersect(window.ClientRect());
+    if (clipped.IsEmpty()) {
+        return;
+    }
+    window.update.Union(clipped);
+    window.erasePending = window.erasePending || erase == Erase::Yes;
+}
+
+void InvalidateAll(Window& window, Erase erase) {
+    Invalidate(window, gdi::Region(window.ClientRect()), erase);
+}
+
+void Validate(Window& window, const gdi::Region* client) {
+    if (client == nullptr) {
+        window.update.Clear();
+    } else {
+        window.update.Subtract(*client);
+    }
+    if (window.update.IsEmpty()) {
+        window.erasePending = false;
+    }
+}
+
+void Expose(const gdi::Region& screen) {
+    if (!screen.IsEmpty()) {
+        ExposeTree(Manager().Desktop(), screen);
+    }
+}
+
+void Expose(const RECT& screen) {
+    Expose(gdi::Region(screen));
+}
+
+Window* NextToPaint(HWND filter) {
+    return FindToPaint(Manager().Desktop(), filter);
+}
+
+} // namespace platform::window

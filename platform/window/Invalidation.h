@@ -1,0 +1,31 @@
+// Where windows show and what needs painting. Every window is clipped by its ancestors, by
+// the siblings in front of it and by its own children, so the visible parts of all windows
+// never overlap and every screen pixel belongs to exactly one window.
+#pragma once
+
+#include "platform/gdi/Region.h"
+#include "platform/window/WindowObject.h"
+
+namespace platform::window {
+
+enum class Erase { No, Yes };
+
+// The window's rectangle on the screen, clipped by its ancestors only.
+RECT ScreenArea(const Window& window);
+// The pixels the window's client area shows, in screen coordinates.
+gdi::Region VisibleRegion(const Window& window);
+
+// Adds part of the client area (client coordinates) to the window's update region.
+void Invalidate(Window& window, const gdi::Region& client, Erase erase);
+void InvalidateAll(Window& window, Erase erase);
+void Validate(Window& window, const gdi::Region* client);
+// Invalidates, with erasing, whatever every window shows inside the screen region: after a
+// window moved, was shown or hidden, or changed its place in the z-order.
+void Expose(const gdi::Region& screen);
+void Expose(const RECT& screen);
+
+// The first window, parents before children, whose update region shows on the screen.
+// Update regions that do not show are dropped on the way.
+Window* NextToPaint(HWND filter);
+
+} // namespace platform::window

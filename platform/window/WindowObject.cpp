@@ -1,0 +1,40 @@
+#include "platform/window/WindowObject.h"
+
+namespace platform::window {
+
+bool Window::IsVisibleOnScreen() const {
+    for (const Window* window = this; window != nullptr; window = window->parent) {
+        if (!window->IsShown()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+POINT Window::ScreenOrigin() const {
+    POINT origin{0, 0};
+    for (const Window* window = this; window != nullptr; window = window->parent) {
+        origin.x += window->rect.left;
+        origin.y += window->rect.top;
+    }
+    return origin;
+}
+
+Window* Window::TopLevel() {
+    Window* window = this;
+    while (window->parent != nullptr && window->parent->parent != nullptr) {
+        window = window->parent;
+    }
+    return window;
+}
+
+bool Window::IsDescendantOf(const Window* ancestor) const {
+    for (const Window* window = this; window != nullptr; window = window->parent) {
+        if (window == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace platform::window
