@@ -1,6 +1,6 @@
 #include "platform/kernel/Mutex.h"
 
-#include "platform/kernel/Conversion.h"
+#include "platform/kernel/FileDescriptor.h"
 #include "platform/kernel/Handle.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/RuntimeFolder.h"
@@ -16,27 +16,6 @@
 namespace platform::kernel {
 
 namespace {
-
-// An open file descriptor that closes itself.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 FileDescriptor OpenLockFile(const std::string& path) {
     return FileDescriptor(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
