@@ -25,4 +25,5 @@ public:
 private:
     int fd_;
 };
+
 } // namespace platform::kernel
