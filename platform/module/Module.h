@@ -22,3 +22,9 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL resource);
 BOOL FreeResource(HGLOBAL resource);
 int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);
+
+// Loads a bitmap (IMAGE_BITMAP: an RT_BITMAP resource, scaled to cx x cy unless those are 0)
+// or an icon (IMAGE_ICON) as a 24-bit DIB section; null with the last error set otherwise.
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
+HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
+BOOL DestroyIcon(HICON icon);

@@ -1,5 +1,6 @@
 // The application's resources as the build embeds and installs them: the executable's own
 // English module and the language modules of the application folder.
+#include "platform/gdi/Gdi.h"
 #include "platform/kernel/Conversion.h"
 #include "platform/module/DialogTemplate.h"
 #include "platform/module/MenuBarTemplate.h"
@@ -48,6 +49,25 @@ TEST(ExecutableResources, AreTheEmbeddedEnglishModule) {
     EXPECT_EQ(String(nullptr, IDS_LANGUAGE_NAME), u"English");
     EXPECT_EQ(String(executable, IDS_LANGUAGE_ID), u"0409");
     ExpectEveryTemplate(executable, "executable ");
+}
+
+TEST(ExecutableResources, PlainBitmapsHaveTheirSizes) {
+    struct Case {
+        WORD id;
+        LONG width;
+        LONG height;
+    };
+    for (const Case& c : {Case{IDB_SPLITS_BACK, 56, 55}, Case{IDB_HEADER_FILL, 1, 20},
+                          Case{IDB_HEADER_SEPARATOR, 2, 20}}) {
+        auto bitmap = static_cast<HBITMAP>(
+            LoadImageW(nullptr, MAKEINTRESOURCEW(c.id), IMAGE_BITMAP, 0, 0, 0));
+        ASSERT_NE(bitmap, nullptr) << c.id;
+        BITMAP description{};
+        GetObjectW(bitmap, sizeof description, &description);
+        EXPECT_EQ(description.bmWidth, c.width) << c.id;
+        EXPECT_EQ(description.bmHeight, c.height) << c.id;
+        DeleteObject(bitmap);
+    }
 }
 
 std::filesystem::path ApplicationFolder() {
