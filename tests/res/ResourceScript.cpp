@@ -67,6 +67,12 @@ public:
         }
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) {
+            // A backslash at the end continues the line, as in the preprocessor.
+            for (std::string next;
+                 !line.empty() && line.back() == '\\' && std::getline(file, next);) {
+                line.back() = ' ';
+                line += next;
+            }
             line = Trim(StripComment(line));
             if (!line.empty()) {
                 lines.push_back(line);
@@ -177,8 +183,13 @@ private:
             text.pop_back();
         }
         std::size_t used = 0;
-        const long value = std::stol(text, &used, 0);
-        if (used != text.size()) {
+        long value = 0;
+        try {
+            value = std::stol(text, &used, 0);
+        } catch (const std::logic_error&) {
+            used = 0;
+        }
+        if (used == 0 || used != text.size()) {
             throw std::runtime_error("not a number: " + token);
         }
         return value;
