@@ -38,7 +38,6 @@ constexpr ErrorTextRow errorTexts[] = {
     {ERROR_INVALID_NAME, u"The filename, directory name, or volume label syntax is incorrect."},
     {ERROR_MOD_NOT_FOUND, u"The specified module could not be found."},
     {ERROR_PROC_NOT_FOUND, u"The specified procedure could not be found."},
-    {ERROR_PROC_NOT_FOUND, u"The specified procedure could not be found."},
     {ERROR_NEGATIVE_SEEK,
      u"An attempt was made to move the file pointer before the beginning of the file."},
     {ERROR_DIR_NOT_EMPTY, u"The directory is not empty."},
