@@ -22,6 +22,10 @@ struct DamageCase {
     std::string text;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class DamagedFile : public RegistryTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFile, IsMovedAsideAndTheRegistryReadsAsEmpty) {

@@ -19,6 +19,10 @@ struct RoundTripCase {
     std::vector<BYTE> data;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class ValueRoundTrip : public RegistryTest, public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(ValueRoundTrip, ReadsBackFromTheFileExactlyAsSet) {
