@@ -67,9 +67,10 @@ LRESULT CALLBACK TestWindows::Procedure(HWND window, UINT message, WPARAM wParam
         return DefWindowProcW(window, message, wParam, lParam);
     }
     self->log_.push_back(Received{window, message, wParam, lParam});
-    // A reaction may add reactions; walk a copy.
+    // A reaction may add reactions; walk a copy, the latest first.
     auto reactions = self->reactions_;
-    for (auto& reaction : reactions) {
+    for (auto it = reactions.rbegin(); it != reactions.rend(); ++it) {
+        auto& reaction = *it;
         LRESULT result = 0;
         if (reaction(window, message, wParam, lParam, result)) {
             return result;

@@ -19,7 +19,8 @@ struct Received {
     LPARAM lParam;
 };
 
-// A reaction returns true when it handled the message (its result in `result`).
+// A reaction returns true when it handled the message (its result in `result`); the latest
+// reaction added is asked first.
 using Reaction = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT& result)>;
 
 class TestWindows {
