@@ -12,11 +12,23 @@ constexpr WORD ExtendedVersion = 1;
 constexpr WORD ExtendedSignature = 0xFFFF;
 constexpr DWORD SetFontStyle = 0x40; // DS_SETFONT
 
-void ReadPlacement(ByteReader& reader, SHORT& x, SHORT& y, SHORT& cx, SHORT& cy) {
-    x = static_cast<SHORT>(reader.ReadWord());
-    y = static_cast<SHORT>(reader.ReadWord());
-    cx = static_cast<SHORT>(reader.ReadWord());
-    cy = static_cast<SHORT>(reader.ReadWord());
+void ReadPlacement(ByteReader& reader, DialogFrame& frame) {
+    frame.x = static_cast<SHORT>(reader.ReadWord());
+    frame.y = static_cast<SHORT>(reader.ReadWord());
+    frame.cx = static_cast<SHORT>(reader.ReadWord());
+    frame.cy = static_cast<SHORT>(reader.ReadWord());
+}
+
+// The extended form puts the help id and extended style first, the older one the style.
+void ReadStyles(ByteReader& reader, bool extended, DialogFrame& frame) {
+    if (extended) {
+        frame.helpId = reader.ReadDword();
+        frame.exStyle = reader.ReadDword();
+        frame.style = reader.ReadDword();
+    } else {
+        frame.style = reader.ReadDword();
+        frame.exStyle = reader.ReadDword();
+    }
 }
 
 DialogFont ReadFont(ByteReader& reader, bool extended) {
@@ -34,15 +46,8 @@ DialogFont ReadFont(ByteReader& reader, bool extended) {
 DialogItemTemplate ReadItem(ByteReader& reader, bool extended) {
     DialogItemTemplate item;
     reader.AlignTo(4);
-    if (extended) {
-        item.helpId = reader.ReadDword();
-        item.exStyle = reader.ReadDword();
-        item.style = reader.ReadDword();
-    } else {
-        item.style = reader.ReadDword();
-        item.exStyle = reader.ReadDword();
-    }
-    ReadPlacement(reader, item.x, item.y, item.cx, item.cy);
+    ReadStyles(reader, extended, item);
+    ReadPlacement(reader, item);
     item.id = extended ? reader.ReadDword() : reader.ReadWord();
     item.windowClass = ReadTemplateName(reader);
     item.text = ReadTemplateName(reader);
@@ -68,17 +73,12 @@ std::optional<DialogTemplate> ReadDialogTemplate(std::span<const BYTE> bytes) {
     DialogTemplate dialog;
     WORD version = reader.ReadWord();
     dialog.extended = version == ExtendedVersion && reader.ReadWord() == ExtendedSignature;
-    if (dialog.extended) {
-        dialog.helpId = reader.ReadDword();
-        dialog.exStyle = reader.ReadDword();
-        dialog.style = reader.ReadDword();
-    } else {
+    if (!dialog.extended) {
         reader.Seek(0);
-        dialog.style = reader.ReadDword();
-        dialog.exStyle = reader.ReadDword();
     }
+    ReadStyles(reader, dialog.extended, dialog);
     WORD itemCount = reader.ReadWord();
-    ReadPlacement(reader, dialog.x, dialog.y, dialog.cx, dialog.cy);
+    ReadPlacement(reader, dialog);
     dialog.menu = ReadTemplateName(reader);
     dialog.windowClass = ReadTemplateName(reader);
     dialog.title = reader.ReadString();

@@ -20,14 +20,18 @@ struct DialogFont {
     std::u16string typeface;
 };
 
-struct DialogItemTemplate {
-    DWORD helpId = 0;
+// The styles and the placement that a dialog and each of its controls have.
+struct DialogFrame {
+    DWORD helpId = 0; // 0 in the older form, which has none
     DWORD exStyle = 0;
     DWORD style = 0;
     SHORT x = 0;
     SHORT y = 0;
     SHORT cx = 0;
     SHORT cy = 0;
+};
+
+struct DialogItemTemplate : DialogFrame {
     DWORD id = 0;             // 16 bits in the older form
     TemplateName windowClass; // a predefined class atom (0x80 to 0x85) or a class name
     TemplateName text;        // a caption, or the number of a picture for a picture control
@@ -38,15 +42,8 @@ struct DialogItemTemplate {
     std::u16string ClassName() const;
 };
 
-struct DialogTemplate {
+struct DialogTemplate : DialogFrame {
     bool extended = false; // DIALOGEX rather than DIALOG
-    DWORD helpId = 0;
-    DWORD exStyle = 0;
-    DWORD style = 0;
-    SHORT x = 0;
-    SHORT y = 0;
-    SHORT cx = 0;
-    SHORT cy = 0;
     TemplateName menu;
     TemplateName windowClass;
     std::u16string title;

@@ -5,10 +5,9 @@
 namespace platform::module {
 
 bool RegisterProcessImage(const void* image, std::size_t size) {
-    if (image == nullptr) {
-        return false;
-    }
-    return ModuleTable::Instance().SetProcessImage({static_cast<const BYTE*>(image), size});
+    auto bytes = image == nullptr ? std::span<const BYTE>()
+                                  : std::span<const BYTE>(static_cast<const BYTE*>(image), size);
+    return ModuleTable::Instance().SetProcessImage(bytes);
 }
 
 void RegisterSystemModule(const std::u16string& fileName, std::vector<SystemExport> exports) {

@@ -178,5 +178,20 @@ TEST(ModuleFileName, BadHandleFails) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
+TEST(ProcessImage, RegisteredImageIsTheExecutablesAndADamagedOneLeavesItEmpty) {
+    static const std::vector<BYTE> image = ReadModuleBytes(u"French.dll");
+    ASSERT_TRUE(RegisterProcessImage(image.data(), image.size()));
+    WCHAR buffer[16];
+    EXPECT_EQ(LoadStringW(nullptr, 6, buffer, 16), 4);
+    EXPECT_EQ(std::u16string(buffer), u"040C");
+    EXPECT_EQ(LoadStringW(GetModuleHandleW(nullptr), 6, buffer, 16), 4);
+
+    static const std::vector<BYTE> damaged(image.begin(), image.begin() + 600);
+    EXPECT_FALSE(RegisterProcessImage(damaged.data(), damaged.size()));
+    EXPECT_FALSE(RegisterProcessImage(nullptr, 0));
+    EXPECT_EQ(FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_STRING), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
+}
+
 } // namespace
 } // namespace platform::module::test
