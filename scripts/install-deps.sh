@@ -10,7 +10,17 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     binutils-mingw-w64-x86-64
     xvfb xdotool x11-apps
+    locales
 )
+
+# The locales whose number and currency conventions the tests read.
+locales=(en_US de_DE fr_FR)
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+else
+    as_root=(sudo)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,16 +28,19 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
-else
-    echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
-    exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ ${#as_root[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
+        echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "install-deps: installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+for name in "${locales[@]}"; do
+    if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
+        echo "install-deps: generating the ${name}.UTF-8 locale"
+        "${as_root[@]}" localedef -i "$name" -f UTF-8 "${name}.UTF-8"
+    fi
+done
