@@ -81,6 +81,44 @@ std::optional<std::int64_t> SeekOrigin(int descriptor, DWORD moveMethod) {
     return std::nullopt;
 }
 
+bool CheckTransfer(LPCVOID buffer, DWORD count, LPOVERLAPPED overlapped) {
+    if (overlapped != nullptr || (buffer == nullptr && count > 0)) {
+        SetLastError(overlapped != nullptr ? ERROR_NOT_SUPPORTED : ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return true;
+}
+
+// What a step that moves no byte means: the end of the file for a read, no room for a write.
+enum class AtZero { Ends, Fails };
+
+// Repeats a read or write step (given the bytes done so far) until count bytes are moved,
+// keeping *moved up to date so that a failure still reports what was done.
+template <class Step> BOOL TransferAll(Step step, DWORD count, LPDWORD moved, AtZero atZero) {
+    DWORD done = 0;
+    while (done < count) {
+        ssize_t result = step(done);
+        if (result < 0 && errno == EINTR) {
+            continue;
+        }
+        if (result < 0) {
+            return FailFromErrno();
+        }
+        if (result == 0) {
+            if (atZero == AtZero::Ends) {
+                break;
+            }
+            SetLastError(ERROR_DISK_FULL);
+            return FALSE;
+        }
+        done += static_cast<DWORD>(result);
+        if (moved != nullptr) {
+            *moved = done;
+        }
+    }
+    return TRUE;
+}
+
 timespec TimeOrOmit(const FILETIME* time) {
     if (time != nullptr) {
         return platform::files::TimespecFromFileTime(*time);
@@ -129,11 +167,7 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead,
         *bytesRead = 0;
     }
     auto handle = platform::files::LookUpFile(file);
-    if (!handle) {
-        return FALSE;
-    }
-    if (overlapped != nullptr || (buffer == nullptr && bytesToRead > 0)) {
-        SetLastError(overlapped != nullptr ? ERROR_NOT_SUPPORTED : ERROR_INVALID_PARAMETER);
+    if (!handle || !CheckTransfer(buffer, bytesToRead, overlapped)) {
         return FALSE;
     }
     if (!handle->CanRead()) {
@@ -141,24 +175,9 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead,
         return FALSE;
     }
     auto* bytes = static_cast<char*>(buffer);
-    DWORD done = 0;
-    while (done < bytesToRead) {
-        ssize_t count = ::read(handle->Descriptor(), bytes + done, bytesToRead - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return FailFromErrno();
-        }
-        if (count == 0) {
-            break;
-        }
-        done += static_cast<DWORD>(count);
-        if (bytesRead != nullptr) {
-            *bytesRead = done;
-        }
-    }
-    return TRUE;
+    return TransferAll(
+        [&](DWORD done) { return ::read(handle->Descriptor(), bytes + done, bytesToRead - done); },
+        bytesToRead, bytesRead, AtZero::Ends);
 }
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten,
@@ -167,29 +186,15 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWri
         *bytesWritten = 0;
     }
     auto handle = platform::files::LookUpWritableFile(file);
-    if (!handle) {
-        return FALSE;
-    }
-    if (overlapped != nullptr || (buffer == nullptr && bytesToWrite > 0)) {
-        SetLastError(overlapped != nullptr ? ERROR_NOT_SUPPORTED : ERROR_INVALID_PARAMETER);
+    if (!handle || !CheckTransfer(buffer, bytesToWrite, overlapped)) {
         return FALSE;
     }
     const auto* bytes = static_cast<const char*>(buffer);
-    DWORD done = 0;
-    while (done < bytesToWrite) {
-        ssize_t count = ::write(handle->Descriptor(), bytes + done, bytesToWrite - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return count == 0 ? (SetLastError(ERROR_DISK_FULL), FALSE) : FailFromErrno();
-        }
-        done += static_cast<DWORD>(count);
-        if (bytesWritten != nullptr) {
-            *bytesWritten = done;
-        }
-    }
-    return TRUE;
+    return TransferAll(
+        [&](DWORD done) {
+            return ::write(handle->Descriptor(), bytes + done, bytesToWrite - done);
+        },
+        bytesToWrite, bytesWritten, AtZero::Fails);
 }
 
 DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveMethod) {

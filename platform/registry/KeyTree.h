@@ -20,8 +20,9 @@ std::u16string FoldName(std::u16string_view name);
 template <class T> class NamedList {
 public:
     T* Find(std::u16string_view name) {
-        auto at = LowerBound(FoldName(name));
-        return at != entries_.end() && at->folded == FoldName(name) ? &at->item : nullptr;
+        std::u16string folded = FoldName(name);
+        auto at = LowerBound(folded);
+        return at != entries_.end() && at->folded == folded ? &at->item : nullptr;
     }
     const T* Find(std::u16string_view name) const {
         return const_cast<NamedList*>(this)->Find(name);

@@ -77,7 +77,7 @@ std::u16string_view ValueNameOf(LPCWSTR valueName) {
     return valueName != nullptr ? valueName : u"";
 }
 
-// Runs a reading operation on the key of a handle as the file has it now.
+// Runs a reading operation on the key of a handle (and its path) as the file has it now.
 template <class Operation> LONG ReadKey(HKEY key, Operation operation) {
     Registry& registry = TheRegistry();
     std::lock_guard guard(registry.lock);
@@ -89,7 +89,7 @@ template <class Operation> LONG ReadKey(HKEY key, Operation operation) {
     if (found == nullptr) {
         return Fail(ERROR_KEY_DELETED);
     }
-    return Finish(operation(*found));
+    return Finish(operation(*found, *path));
 }
 
 // Runs a changing operation on the key of a handle; the store writes the file when the
@@ -105,6 +105,27 @@ template <class Operation> LONG ChangeKey(HKEY key, Operation operation) {
         Key* found = Resolve(top, *path);
         return found != nullptr ? operation(*found, *path, changed) : ERROR_KEY_DELETED;
     }));
+}
+
+// Checks the arguments of an open or create and splits its path; returns the error that
+// refuses them, or ERROR_SUCCESS.
+LONG PrepareOpen(LPCWSTR subKey, PHKEY result, KeyPath& parts) {
+    if (result == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    *result = nullptr;
+    auto split = SplitSubKey(subKey);
+    if (!split) {
+        return ERROR_INVALID_NAME;
+    }
+    parts = std::move(*split);
+    return ERROR_SUCCESS;
+}
+
+HKEY HandOut(KeyPath path) {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    return registry.handles.Open(std::move(path));
 }
 
 // Copies a name with its terminator into a buffer of *size characters.
@@ -164,19 +185,15 @@ void SetIfGiven(LPDWORD target, std::size_t value) {
 // ---- Keys ----
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSAM /*desired*/, PHKEY result) {
-    if (result == nullptr) {
-        return Fail(ERROR_INVALID_PARAMETER);
-    }
-    *result = nullptr;
-    auto parts = SplitSubKey(subKey);
-    if (!parts) {
-        return Fail(ERROR_INVALID_NAME);
+    KeyPath parts;
+    if (LONG refused = PrepareOpen(subKey, result, parts)) {
+        return Fail(refused);
     }
     KeyPath opened;
-    LONG status = ReadKey(key, [&](const Key& base) -> LONG {
-        opened = *TheRegistry().handles.PathOf(key);
+    LONG status = ReadKey(key, [&](const Key& base, const KeyPath& basePath) -> LONG {
+        opened = basePath;
         const Key* found = &base;
-        for (const std::u16string& part : *parts) {
+        for (const std::u16string& part : parts) {
             found = found->SubKey(part);
             if (found == nullptr) {
                 return ERROR_FILE_NOT_FOUND;
@@ -186,8 +203,7 @@ LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSAM /*desired
         return ERROR_SUCCESS;
     });
     if (status == ERROR_SUCCESS) {
-        std::lock_guard guard(TheRegistry().lock);
-        *result = TheRegistry().handles.Open(std::move(opened));
+        *result = HandOut(std::move(opened));
     }
     return status;
 }
@@ -196,33 +212,28 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LPWSTR /*keyC
                      DWORD /*options*/, REGSAM /*desired*/,
                      LPSECURITY_ATTRIBUTES /*securityAttributes*/, PHKEY result,
                      LPDWORD disposition) {
-    if (result == nullptr) {
-        return Fail(ERROR_INVALID_PARAMETER);
-    }
-    *result = nullptr;
-    auto parts = SplitSubKey(subKey);
-    if (!parts) {
-        return Fail(ERROR_INVALID_NAME);
+    KeyPath parts;
+    if (LONG refused = PrepareOpen(subKey, result, parts)) {
+        return Fail(refused);
     }
     KeyPath created;
-    DWORD outcome = REG_OPENED_EXISTING_KEY;
+    bool madeAny = false;
     LONG status = ChangeKey(key, [&](Key& base, const KeyPath& basePath, bool& changed) -> LONG {
         created = basePath;
         Key* found = &base;
-        for (const std::u16string& part : *parts) {
+        for (const std::u16string& part : parts) {
             bool made = false;
             found = &found->AddSubKey(part, &made);
             changed = changed || made;
             created.push_back(found->Name());
         }
-        outcome = changed ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+        madeAny = changed;
         return ERROR_SUCCESS;
     });
     if (status == ERROR_SUCCESS) {
-        std::lock_guard guard(TheRegistry().lock);
-        *result = TheRegistry().handles.Open(std::move(created));
+        *result = HandOut(std::move(created));
         if (disposition != nullptr) {
-            *disposition = outcome;
+            *disposition = madeAny ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
         }
     }
     return status;
@@ -259,7 +270,7 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD /*reserved*/, LPDWORD
     if (data != nullptr && dataSize == nullptr) {
         return Fail(ERROR_INVALID_PARAMETER);
     }
-    return ReadKey(key, [&](const Key& found) -> LONG {
+    return ReadKey(key, [&](const Key& found, const KeyPath&) -> LONG {
         const Value* value = found.FindValue(ValueNameOf(valueName));
         return value != nullptr ? CopyValue(*value, type, data, dataSize) : ERROR_FILE_NOT_FOUND;
     });
@@ -298,7 +309,7 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameSize, LPDWORD
     if (name == nullptr || nameSize == nullptr) {
         return Fail(ERROR_INVALID_PARAMETER);
     }
-    return ReadKey(key, [&](const Key& found) -> LONG {
+    return ReadKey(key, [&](const Key& found, const KeyPath&) -> LONG {
         if (index >= found.SubKeyCount()) {
             return ERROR_NO_MORE_ITEMS;
         }
@@ -314,7 +325,7 @@ LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameSiz
         (data != nullptr && dataSize == nullptr)) {
         return Fail(ERROR_INVALID_PARAMETER);
     }
-    return ReadKey(key, [&](const Key& found) -> LONG {
+    return ReadKey(key, [&](const Key& found, const KeyPath&) -> LONG {
         if (index >= found.ValueCount()) {
             return ERROR_NO_MORE_ITEMS;
         }
@@ -328,7 +339,7 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classSize, LPDWORD /*re
                       LPDWORD subKeys, LPDWORD maxSubKeyLength, LPDWORD maxClassLength,
                       LPDWORD values, LPDWORD maxValueNameLength, LPDWORD maxValueLength,
                       LPDWORD securityDescriptorSize, PFILETIME lastWriteTime) {
-    return ReadKey(key, [&](const Key& found) -> LONG {
+    return ReadKey(key, [&](const Key& found, const KeyPath&) -> LONG {
         std::size_t longestSubKey = 0, longestValueName = 0, largestValue = 0;
         for (std::size_t i = 0; i < found.SubKeyCount(); ++i) {
             longestSubKey = std::max(longestSubKey, found.SubKeyAt(i).Name().size());

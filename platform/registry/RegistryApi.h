@@ -38,7 +38,7 @@ using PFILETIME = FILETIME*;
 // A sub-key path separates its parts with '\'; a null or empty path names the key itself
 // (a new handle on it). A key part is 1 to 255 characters without control characters.
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM desired, PHKEY result);
-// Makes the missing keys of the path. Value names, key names and class are checked as above.
+// Makes the missing keys of the path; class, options, access and security are ignored.
 LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options,
                      REGSAM desired, LPSECURITY_ATTRIBUTES securityAttributes, PHKEY result,
                      LPDWORD disposition);

@@ -8,12 +8,13 @@ namespace {
 
 using Names = std::vector<std::u16string>;
 
-Names SubKeyNames(HKEY key) {
+// The names an enumeration function gives for index 0, 1, ... until it reports the end.
+template <class Enumerate> Names Collect(Enumerate enumerate) {
     Names names;
     for (DWORD index = 0;; ++index) {
         char16_t name[300];
         DWORD size = 300;
-        LONG result = RegEnumKeyExW(key, index, name, &size, nullptr, nullptr, nullptr, nullptr);
+        LONG result = enumerate(index, name, &size);
         if (result != ERROR_SUCCESS) {
             EXPECT_EQ(result, ERROR_NO_MORE_ITEMS);
             return names;
@@ -22,18 +23,16 @@ Names SubKeyNames(HKEY key) {
     }
 }
 
+Names SubKeyNames(HKEY key) {
+    return Collect([key](DWORD index, char16_t* name, DWORD* size) {
+        return RegEnumKeyExW(key, index, name, size, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
 Names ValueNames(HKEY key) {
-    Names names;
-    for (DWORD index = 0;; ++index) {
-        char16_t name[300];
-        DWORD size = 300;
-        LONG result = RegEnumValueW(key, index, name, &size, nullptr, nullptr, nullptr, nullptr);
-        if (result != ERROR_SUCCESS) {
-            EXPECT_EQ(result, ERROR_NO_MORE_ITEMS);
-            return names;
-        }
-        names.emplace_back(name, size);
-    }
+    return Collect([key](DWORD index, char16_t* name, DWORD* size) {
+        return RegEnumValueW(key, index, name, size, nullptr, nullptr, nullptr, nullptr);
+    });
 }
 
 TEST_F(RegistryTest, EnumeratesInNameOrderWithoutRegardToCase) {
