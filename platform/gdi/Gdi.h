@@ -179,12 +179,14 @@ BOOL DeleteObject(HGDIOBJ object);
 int GetObjectW(HGDIOBJ object, int bufferSize, LPVOID buffer);
 DWORD GetObjectType(HGDIOBJ object);
 
-template <platform::gdi::GdiHandle H>
-requires(!std::same_as<H, HGDIOBJ>) inline BOOL DeleteObject(H object) {
+template <platform::gdi::TypedGdiHandle H> inline BOOL DeleteObject(H object) {
     return DeleteObject(platform::gdi::ToObjectHandle(object));
 }
-template <platform::gdi::GdiHandle H>
-requires(!std::same_as<H, HGDIOBJ>) inline int GetObjectW(H object, int bufferSize, LPVOID buffer) {
+template <platform::gdi::TypedGdiHandle H> inline DWORD GetObjectType(H object) {
+    return GetObjectType(platform::gdi::ToObjectHandle(object));
+}
+template <platform::gdi::TypedGdiHandle H>
+inline int GetObjectW(H object, int bufferSize, LPVOID buffer) {
     return GetObjectW(platform::gdi::ToObjectHandle(object), bufferSize, buffer);
 }
 
@@ -200,8 +202,7 @@ int GetDeviceCaps(HDC dc, int index);
 BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL GetViewportOrgEx(HDC dc, LPPOINT origin);
 
-template <platform::gdi::GdiHandle H>
-requires(!std::same_as<H, HGDIOBJ>) inline HGDIOBJ SelectObject(HDC dc, H object) {
+template <platform::gdi::TypedGdiHandle H> inline HGDIOBJ SelectObject(HDC dc, H object) {
     return SelectObject(dc, platform::gdi::ToObjectHandle(object));
 }
 

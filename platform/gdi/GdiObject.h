@@ -45,6 +45,10 @@ concept GdiHandle =
     std::same_as<H, HGDIOBJ> || std::same_as<H, HBITMAP> || std::same_as<H, HBRUSH> ||
     std::same_as<H, HPEN> || std::same_as<H, HFONT> || std::same_as<H, HRGN>;
 
+// The typed handles alone, which the public functions taking HGDIOBJ also accept.
+template <class H>
+concept TypedGdiHandle = GdiHandle<H> && !std::same_as<H, HGDIOBJ>;
+
 template <GdiHandle H> HGDIOBJ ToObjectHandle(H handle) {
     return reinterpret_cast<HGDIOBJ>(handle);
 }
