@@ -22,7 +22,9 @@ std::optional<int> OpenFlags(DWORD access, DWORD creationDisposition) {
     int flags = O_CLOEXEC;
     bool reads = (access & GENERIC_READ) != 0;
     bool writes = (access & GENERIC_WRITE) != 0;
-    flags |= reads && writes ? O_RDWR : writes ? O_WRONLY : reads ? O_RDONLY : O_PATH;
+    // Without access the file is opened for queries only, unless it may be made or cut.
+    int queryOnly = creationDisposition == OPEN_EXISTING ? O_PATH : O_RDONLY;
+    flags |= reads && writes ? O_RDWR : writes ? O_WRONLY : reads ? O_RDONLY : queryOnly;
     switch (creationDisposition) {
     case CREATE_NEW:
         return flags | O_CREAT | O_EXCL;

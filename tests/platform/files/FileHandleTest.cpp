@@ -134,6 +134,24 @@ TEST(CreateFile, BothSeparatorsAndNonAsciiNamesReachTheSameFile) {
     EXPECT_TRUE(CloseHandle(reader));
 }
 
+TEST(CreateFile, WithoutAccessAFileCanStillBeMadeAndSized) {
+    TempFolder folder;
+    HANDLE made = Open(Wide(folder / "new.txt"), 0, CREATE_NEW);
+    ASSERT_NE(made, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(std::filesystem::exists(folder / "new.txt"));
+    EXPECT_TRUE(CloseHandle(made));
+
+    WriteText(folder / "five.txt", "12345");
+    HANDLE queried = Open(Wide(folder / "five.txt"), 0, OPEN_EXISTING);
+    ASSERT_NE(queried, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileSize(queried, nullptr), 5u);
+    char byte = 0;
+    DWORD count = 0;
+    EXPECT_FALSE(ReadFile(queried, &byte, 1, &count, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(CloseHandle(queried));
+}
+
 TEST(CreateFile, ReadOnlyAttributeLeavesTheNewFileWithoutWritePermission) {
     TempFolder folder;
     auto path = folder / "locked.txt";
