@@ -4,11 +4,9 @@
 #include "platform/kernel/LastError.h"
 #include "platform/module/ByteReader.h"
 #include "platform/module/DibImage.h"
+#include "platform/module/HandleMap.h"
 #include "platform/module/Module.h"
 #include "platform/module/ResourceLookup.h"
-
-#include <map>
-#include <mutex>
 
 namespace platform::module {
 
@@ -17,39 +15,10 @@ namespace {
 constexpr WORD IconGroupType = 1;
 constexpr std::size_t GroupEntrySize = 14;
 
-class IconTable {
-public:
-    HICON Add(HBITMAP colour) {
-        std::lock_guard lock(mutex_);
-        next_ += 4;
-        icons_[next_] = colour;
-        return reinterpret_cast<HICON>(next_);
-    }
-    HBITMAP Find(HICON icon) {
-        std::lock_guard lock(mutex_);
-        auto found = icons_.find(reinterpret_cast<std::uintptr_t>(icon));
-        return found == icons_.end() ? nullptr : found->second;
-    }
-    bool Remove(HICON icon) {
-        std::lock_guard lock(mutex_);
-        auto found = icons_.find(reinterpret_cast<std::uintptr_t>(icon));
-        if (found == icons_.end()) {
-            return false;
-        }
-        DeleteObject(found->second);
-        icons_.erase(found);
-        return true;
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<std::uintptr_t, HBITMAP> icons_;
-    std::uintptr_t next_ = 0x7C000000; // apart from every other handle kind
-};
-
-IconTable& Icons() {
-    static IconTable table;
-    return table;
+// Each icon keeps the bitmap of its colours.
+HandleMap<HICON, HBITMAP>& Icons() {
+    static HandleMap<HICON, HBITMAP> icons(0x7C000000);
+    return icons;
 }
 
 // The number of the first image of an icon group, or 0 when the group is damaged.
@@ -92,7 +61,7 @@ HICON LoadGroupIcon(HINSTANCE instance, LPCWSTR name, int width, int height) {
 }
 
 HBITMAP IconColourBitmap(HICON icon) {
-    return Icons().Find(icon);
+    return Icons().Find(icon).value_or(nullptr);
 }
 
 } // namespace platform::module
@@ -102,9 +71,11 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
 }
 
 BOOL DestroyIcon(HICON icon) {
-    if (!platform::module::Icons().Remove(icon)) {
+    std::optional<HBITMAP> colours = platform::module::Icons().Remove(icon);
+    if (!colours) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
+    DeleteObject(*colours);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/WinTypes.h"
+#include "platform/module/ImageList.h"
 #include "platform/module/ResourceTypes.h"
 
 // An exported routine of a module; the caller casts it to the routine's real type. It has no

@@ -100,6 +100,48 @@ TEST_F(Images, IconKeepsItsColoursWithoutTheMask) {
     EXPECT_EQ(IconColourBitmap(icon), nullptr);
 }
 
+TEST_F(Images, ImageListCutsTheBitmapIntoEquallyWideImages) {
+    HIMAGELIST list =
+        ImageList_LoadImage(Sample(), MAKEINTRESOURCEW(140), 1, 0, CLR_DEFAULT, IMAGE_BITMAP, 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(list), 3);
+    int cx = 0;
+    int cy = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(list, &cx, &cy));
+    EXPECT_EQ(cx, 1);
+    EXPECT_EQ(cy, 2);
+    auto images = ImageListFromHandle(list);
+    ASSERT_TRUE(images.has_value());
+    EXPECT_TRUE(images->hasMask);
+    EXPECT_EQ(images->maskColour, 0xFF0000u); // the top-left pixel, red
+    EXPECT_EQ(PixelsOf(images->strip)[1], (std::vector<COLORREF>{White, Black, Yellow}));
+    EXPECT_TRUE(ImageList_Destroy(list));
+    EXPECT_FALSE(ImageList_Destroy(list));
+    EXPECT_EQ(ImageList_GetImageCount(list), 0);
+}
+
+TEST_F(Images, ImageListThatCannotBeCutOrLoadedIsNull) {
+    struct Case {
+        WORD id;
+        int cx;
+        UINT type;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {140, 2, IMAGE_BITMAP, ERROR_INVALID_DATA},
+        {140, 0, IMAGE_BITMAP, ERROR_INVALID_PARAMETER},
+        {140, 1, IMAGE_ICON, ERROR_NOT_SUPPORTED},
+        {999, 1, IMAGE_BITMAP, ERROR_RESOURCE_NAME_NOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        SetLastError(0);
+        EXPECT_EQ(
+            ImageList_LoadImage(Sample(), MAKEINTRESOURCEW(c.id), c.cx, 0, CLR_NONE, c.type, 0),
+            nullptr);
+        EXPECT_EQ(GetLastError(), c.error);
+    }
+}
+
 // A stored DIB built field by field, so that each test damages one thing.
 std::vector<BYTE> Dib(LONG width, LONG height, WORD bitCount, DWORD colours, std::size_t dataBytes,
                       DWORD compression = 0) {
