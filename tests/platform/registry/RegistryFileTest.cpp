@@ -166,6 +166,40 @@ TEST_P(KilledWriter, LeavesTheOldOrTheNewFile) {
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, KilledWriter, ::testing::Values(1, 7, 40));
 
+TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoneOfEachOthersValues) {
+    constexpr int Writers = 3;
+    constexpr int ValuesEach = 25;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < Writers; ++writer) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            HKEY key = nullptr;
+            RegCreateKeyExW(HKEY_CURRENT_USER, u"Shared", 0, nullptr, 0, 0, nullptr, &key, nullptr);
+            for (DWORD n = 0; n < ValuesEach; ++n) {
+                std::u16string name = u"w" +
+                                      std::u16string(1, static_cast<char16_t>(u'0' + writer)) +
+                                      u"-" + std::u16string(n + 1, u'n');
+                RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<BYTE*>(&n), 4);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(Open(HKEY_CURRENT_USER, u"Shared", &key), ERROR_SUCCESS);
+    DWORD values = 0;
+    RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                     nullptr, nullptr, nullptr);
+    EXPECT_EQ(values, static_cast<DWORD>(Writers * ValuesEach));
+    RegCloseKey(key);
+}
+
 struct PathCase {
     const char* explicitPath;
     const char* config;
