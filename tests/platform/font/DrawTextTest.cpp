@@ -160,6 +160,16 @@ TEST_F(DrawText, ClippedToTheRectangleUnlessNoClip) {
     EXPECT_GT(canvas_.InkBounds().right, box.right);
 }
 
+TEST_F(DrawText, ViewportOriginMovesTextAndItsClipTogether) {
+    SetBkMode(dc(), TRANSPARENT);
+    SetViewportOrgEx(dc(), 20, 10, nullptr);
+    RECT rect{0, 0, 40, 20};
+    DrawTextW(dc(), u"A long caption that does not fit", -1, &rect, DT_SINGLELINE);
+    const RECT ink = canvas_.InkBounds();
+    EXPECT_LT(ink.left, ink.right);
+    EXPECT_TRUE(Contains(RECT{20, 10, 60, 30}, ink));
+}
+
 TEST_F(DrawText, TheDcClipLimitsTextToo) {
     SetBkMode(dc(), TRANSPARENT);
     IntersectClipRect(dc(), 0, 0, 30, 60);

@@ -1,4 +1,5 @@
 #include "platform/image/ImageDecoder.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/image/DecompressImage.h"
 #include "platform/kernel/LastError.h"
@@ -84,12 +85,21 @@ DecompressImageInfo BlockFor(Bytes& data, IImageRender** render) {
     return info;
 }
 
-TEST(DecompressImageIndirect, RenderObjectHandsOverABitmapThatOutlivesIt) {
+TEST(DecompressImageIndirect, RenderObjectDrawsAndHandsOverABitmapThatOutlivesIt) {
     Bytes png = TwoByOnePng();
     IImageRender* render = nullptr;
     DecompressImageInfo info = BlockFor(png, &render);
     ASSERT_EQ(DecompressImageIndirect(&info), S_OK);
     ASSERT_NE(render, nullptr);
+    platform::gdi::Surface screen(4, 2);
+    HDC dc = platform::gdi::CreateSurfaceDC(screen, POINT{0, 0},
+                                            platform::gdi::Region(RECT{0, 0, 4, 2}));
+    RECT doubled{0, 0, 4, 2};
+    EXPECT_EQ(render->Draw(dc, &doubled), S_OK);
+    platform::gdi::DestroySurfaceDC(dc);
+    EXPECT_EQ(screen.Pixel(1, 1), 0x112233u);
+    EXPECT_EQ(screen.Pixel(2, 0), 0xAABBCCu);
+
     HBITMAP bitmap = nullptr;
     EXPECT_EQ(render->GetBitmap(&bitmap, FALSE), S_OK);
     render->Release();
