@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace restest {
@@ -10,5 +11,11 @@ inline std::filesystem::path SourceRoot() {
 }
 
 inline const char* const kEnglishScript = "res/pacelot.rc";
+
+// The build's application folder, which holds the compiled language modules.
+inline std::filesystem::path ApplicationFolder() {
+    const char* fromTest = std::getenv("PACELOT_APP_DIR");
+    return fromTest != nullptr ? fromTest : PACELOT_BUILD_APP_DIR;
+}
 
 } // namespace restest
