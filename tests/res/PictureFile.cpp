@@ -60,16 +60,17 @@ void OnJpegError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
-DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& data) {
+// Decodes into a picture that the caller owns, so that the error jump back to setjmp
+// leaves no object of this frame half-made.
+void DecodeJpegInto(const std::vector<std::uint8_t>& data, DecodedPicture& picture) {
     jpeg_decompress_struct jpeg{};
     JpegError error{};
     jpeg.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = OnJpegError;
-    DecodedPicture picture;
-    picture.format = PictureFormat::Jpeg;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&jpeg);
-        throw std::runtime_error("bad JPEG");
+        picture.format = PictureFormat::Unknown;
+        return;
     }
     jpeg_create_decompress(&jpeg);
     jpeg_mem_src(&jpeg, data.data(), static_cast<unsigned long>(data.size()));
@@ -86,6 +87,15 @@ DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& data) {
     }
     jpeg_finish_decompress(&jpeg);
     jpeg_destroy_decompress(&jpeg);
+}
+
+DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& data) {
+    DecodedPicture picture;
+    picture.format = PictureFormat::Jpeg;
+    DecodeJpegInto(data, picture);
+    if (picture.format != PictureFormat::Jpeg) {
+        throw std::runtime_error("bad JPEG");
+    }
     return picture;
 }
 

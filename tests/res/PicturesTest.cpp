@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "tests/res/PictureFile.h"
 #include "tests/res/ResourceScript.h"
 #include "tests/res/SourceTree.h"
@@ -121,10 +125,23 @@ TEST_F(PicturesTest, DigitCellsAreDistinct) {
     }
 }
 
-TEST(PictureFileTest, RefusesMissingAndForeignFiles) {
+TEST(PictureFileTest, RefusesMissingForeignAndTruncatedFiles) {
     EXPECT_THROW(DecodePicture((SourceRoot() / "res/pictures/none.png").string()),
                  std::runtime_error);
     EXPECT_THROW(DecodePicture((SourceRoot() / kEnglishScript).string()), std::runtime_error);
+
+    // The first bytes of each kind of picture: a header that promises more than follows.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    for (const char* name : {"digits_back.png", "about_back.jpg", "splits_back.bmp"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(SourceRoot() / "res/pictures" / name, std::ios::binary);
+        std::vector<char> head(60);
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        const std::filesystem::path cut = folder / (std::string("cut_") + name);
+        std::ofstream(cut, std::ios::binary).write(head.data(), in.gcount());
+        EXPECT_THROW(DecodePicture(cut.string()), std::runtime_error);
+        std::filesystem::remove(cut);
+    }
 }
 
 } // namespace

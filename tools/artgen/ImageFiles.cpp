@@ -41,6 +41,12 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
 
 void WritePalettePng(const Canvas& canvas, const std::string& path) {
     const PalettePicture picture = Quantize(canvas.Rgb8());
+    std::vector<png_color> palette;
+    for (const Rgb8Pixel& c : picture.palette) {
+        palette.push_back(png_color{c[0], c[1], c[2]});
+    }
+    // Everything that owns memory exists before setjmp, so an encoding error that jumps
+    // back skips no destructor.
     File file = OpenForWriting(path);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -51,10 +57,6 @@ void WritePalettePng(const Canvas& canvas, const std::string& path) {
     png_init_io(png, file.get());
     png_set_IHDR(png, info, canvas.Width(), canvas.Height(), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    std::vector<png_color> palette;
-    for (const Rgb8Pixel& c : picture.palette) {
-        palette.push_back(png_color{c[0], c[1], c[2]});
-    }
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
     for (int y = 0; y < canvas.Height(); ++y) {
