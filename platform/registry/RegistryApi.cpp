@@ -77,34 +77,32 @@ std::u16string_view ValueNameOf(LPCWSTR valueName) {
     return valueName != nullptr ? valueName : u"";
 }
 
-// Runs a reading operation on the key of a handle (and its path) as the file has it now.
-template <class Operation> LONG ReadKey(HKEY key, Operation operation) {
+// Runs body with the registry locked and the path of the key a handle names; sets the
+// last error of a failure.
+template <class Body> LONG WithKeyPath(HKEY key, Body body) {
     Registry& registry = TheRegistry();
     std::lock_guard guard(registry.lock);
     auto path = registry.handles.PathOf(key);
-    if (!path) {
-        return Fail(ERROR_INVALID_HANDLE);
-    }
-    const Key* found = Resolve(registry.store.Read(), *path);
-    if (found == nullptr) {
-        return Fail(ERROR_KEY_DELETED);
-    }
-    return Finish(operation(*found, *path));
+    return Finish(path ? body(registry, *path) : ERROR_INVALID_HANDLE);
+}
+
+// Runs a reading operation on the key of a handle (and its path) as the file has it now.
+template <class Operation> LONG ReadKey(HKEY key, Operation operation) {
+    return WithKeyPath(key, [&](Registry& registry, const KeyPath& path) -> LONG {
+        const Key* found = Resolve(registry.store.Read(), path);
+        return found != nullptr ? operation(*found, path) : ERROR_KEY_DELETED;
+    });
 }
 
 // Runs a changing operation on the key of a handle; the store writes the file when the
 // operation reports a change.
 template <class Operation> LONG ChangeKey(HKEY key, Operation operation) {
-    Registry& registry = TheRegistry();
-    std::lock_guard guard(registry.lock);
-    auto path = registry.handles.PathOf(key);
-    if (!path) {
-        return Fail(ERROR_INVALID_HANDLE);
-    }
-    return Finish(registry.store.Apply([&](Key& top, bool& changed) -> LONG {
-        Key* found = Resolve(top, *path);
-        return found != nullptr ? operation(*found, *path, changed) : ERROR_KEY_DELETED;
-    }));
+    return WithKeyPath(key, [&](Registry& registry, const KeyPath& path) -> LONG {
+        return registry.store.Apply([&](Key& top, bool& changed) -> LONG {
+            Key* found = Resolve(top, path);
+            return found != nullptr ? operation(*found, path, changed) : ERROR_KEY_DELETED;
+        });
+    });
 }
 
 // Checks the arguments of an open or create and splits its path; returns the error that
