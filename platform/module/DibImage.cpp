@@ -1,17 +1,16 @@
 #include "platform/module/DibImage.h"
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/module/ByteReader.h"
 
-#include <climits>
+#include <cstdint>
 
 namespace platform::module {
 
 namespace {
 
 constexpr DWORD InfoHeaderSize = 40;
-// The drawing core takes no side longer than this either.
-constexpr LONG MaxSide = 16384;
 
 struct DibHeader {
     DWORD size = 0;
@@ -41,8 +40,7 @@ bool IsSupported(const DibHeader& header) {
     bool knownDepth = header.bitCount == 1 || header.bitCount == 4 || header.bitCount == 8 ||
                       header.bitCount == 24 || header.bitCount == 32;
     return header.size >= InfoHeaderSize && header.planes == 1 && header.compression == BI_RGB &&
-           knownDepth && header.width > 0 && header.width <= MaxSide && header.height != 0 &&
-           header.height >= -MaxSide && header.height <= MaxSide;
+           knownDepth && header.height != INT32_MIN;
 }
 
 std::uint32_t ToPixel(std::span<const BYTE> bgr) {
@@ -73,7 +71,9 @@ std::optional<DibImage> ReadDib(std::span<const BYTE> bytes, std::optional<int> 
     }
     bool topDown = header.height < 0;
     int height = rows.value_or(topDown ? -header.height : header.height);
-    if (height <= 0 || height > MaxSide) {
+    // Sizes the drawing core refuses are refused here, before any pixel memory is taken.
+    if (header.width <= 0 || height <= 0 ||
+        !platform::gdi::IsAcceptableBitmapSize(header.width, height)) {
         return std::nullopt;
     }
     std::size_t paletteSize = header.colourCount;

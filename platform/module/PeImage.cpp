@@ -19,7 +19,6 @@ constexpr DWORD PeSignature = 0x00004550; // "PE\0\0"
 constexpr WORD Pe32Magic = 0x10B;
 constexpr WORD Pe32PlusMagic = 0x20B;
 constexpr std::size_t DosNewHeaderField = 0x3C;
-constexpr std::size_t FileHeaderSize = 20;
 constexpr std::size_t SectionHeaderSize = 40;
 constexpr WORD MaxSections = 96;
 constexpr DWORD ResourceDirectoryIndex = 2;

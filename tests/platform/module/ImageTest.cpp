@@ -177,6 +177,7 @@ TEST(DibReader, DamagedOrUnsupportedHeadersAreRefused) {
         {"huge width", Dib(0x7FFFFFFF, 1, 24, 0, 16), false},
         {"most negative height", Dib(1, INT32_MIN, 24, 0, 16), false},
         {"16 bits", Dib(2, 1, 16, 0, 4), false},
+        {"more pixels than a bitmap holds", Dib(16384, 8192, 1, 2, 16), false},
         {"header only", std::vector<BYTE>(Dib(1, 1, 24, 0, 0)), false},
         {"no header", std::vector<BYTE>(12, 0), false},
     };
