@@ -170,6 +170,15 @@ TEST_F(DamagedImage, AnyChangedByteIsReadOrRefusedWithoutHarm) {
     }
 }
 
+TEST(ForeignFile, LibraryWithCodeToRunIsRefused) {
+    std::vector<BYTE> image = ReadModuleBytes(u"WithCode.dll");
+    ASSERT_FALSE(image.empty());
+    EXPECT_FALSE(ReadPeResources(image).has_value());
+    SetLastError(0);
+    EXPECT_EQ(LoadLibraryW(ModulePath(u"WithCode.dll").c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
+}
+
 TEST(ForeignFile, NonLibraryFilesAreRefusedByLoadLibrary) {
     struct Case {
         const char* what;
