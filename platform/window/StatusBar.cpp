@@ -1,6 +1,7 @@
 #include "platform/window/StatusBar.h"
 
 #include "platform/display/Screen.h"
+#include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
@@ -10,6 +11,18 @@ namespace platform::window {
 namespace {
 
 constexpr const char16_t* kClassName = u"StatusBar";
+constexpr int kCaptionIndent = 4;
+constexpr LONG kCaptionHeight = -12;
+
+HFONT CaptionFont() {
+    static HFONT font = [] {
+        LOGFONTW description{};
+        description.lfHeight = kCaptionHeight;
+        description.lfWeight = FW_BOLD;
+        return CreateFontIndirectW(&description);
+    }();
+    return font;
+}
 
 void Paint(HWND window) {
     PAINTSTRUCT paint;
@@ -17,6 +30,17 @@ void Paint(HWND window) {
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_ACTIVECAPTION));
+    HWND foreground = GetForegroundWindow();
+    if (Window* shown = Manager().Find(foreground)) {
+        HGDIOBJ previous = SelectObject(dc, CaptionFont());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
+        RECT text{client.left + kCaptionIndent, client.top, client.right - kCaptionIndent,
+                  client.bottom};
+        DrawTextW(dc, shown->text.c_str(), static_cast<int>(shown->text.size()), &text,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, previous);
+    }
     EndPaint(window, &paint);
 }
 

@@ -44,6 +44,16 @@ protected:
     }
     void Pump() { windows.Harness().PumpUntilIdle(); }
     std::uint32_t At(int x, int y) { return windows.Harness().Pixel(x, y); }
+    // Pixels of the status bar that are not its background: the caption's glyphs.
+    int CaptionTextPixels() {
+        int count = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 176; ++x) {
+                count += At(x, y) != Pixel(GetSysColor(COLOR_ACTIVECAPTION)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
 };
 
 TEST_F(Painting, AParentPaintsAroundItsChildrenAndBehindWindowsInFront) {
@@ -202,6 +212,11 @@ TEST_F(Painting, TheStatusBarRepaintsWhenTheForegroundCaptionChanges) {
     Pump();
     gdi::Region presented = windows.Harness().TakePresented();
     EXPECT_TRUE(SameRect(presented.Bounds(), RECT{0, 0, 176, 20}));
+    EXPECT_GT(CaptionTextPixels(), 20);
+
+    SetWindowTextW(top, u"");
+    Pump();
+    EXPECT_EQ(CaptionTextPixels(), 0);
 }
 
 } // namespace
