@@ -11,3 +11,4 @@
 #include "platform/kernel/Kernel.h"
 #include "platform/module/Module.h"
 #include "platform/registry/Registry.h"
+#include "platform/window/Window.h"
