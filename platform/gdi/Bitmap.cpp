@@ -2,8 +2,6 @@
 
 #include "platform/gdi/Gdi.h"
 
-#include <cstring>
-
 namespace platform::gdi {
 
 namespace {
@@ -98,13 +96,6 @@ void Bitmap::EndDrawing() {
 }
 
 int Bitmap::Describe(int bufferSize, void* buffer) const {
-    constexpr int size = sizeof(BITMAP);
-    if (buffer == nullptr) {
-        return size;
-    }
-    if (bufferSize < size) {
-        return 0;
-    }
     BITMAP description{};
     description.bmWidth = surface_->Width();
     description.bmHeight = surface_->Height();
@@ -112,8 +103,7 @@ int Bitmap::Describe(int bufferSize, void* buffer) const {
     description.bmPlanes = 1;
     description.bmBitsPixel = static_cast<WORD>(BitsPerPixel());
     description.bmBits = dibBits_.empty() ? nullptr : const_cast<std::uint8_t*>(dibBits_.data());
-    std::memcpy(buffer, &description, size);
-    return size;
+    return CopyDescription(description, bufferSize, buffer);
 }
 
 } // namespace platform::gdi

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -129,26 +130,54 @@ std::pair<int, int> InsideRun(const std::vector<int>& map, int limit) {
     return {static_cast<int>(first - map.begin()), static_cast<int>(end - map.begin())};
 }
 
+struct BlitArea {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
 struct TransferDcs {
     DeviceContext* destination;
     DeviceContext* source; // nullptr when the operation reads no source
 };
 
-// Looks both DCs up; false (with the last error set) when one the operation needs is bad.
-bool FindDcs(HDC destination, HDC source, std::uint8_t code, TransferDcs& dcs) {
+// Looks both DCs up. Gives the result to return at once (FALSE for a bad handle, PatBlt's
+// for an operation that reads no source), or nothing when the transfer goes on.
+std::optional<BOOL> StartTransfer(HDC destination, HDC source, DWORD rop, const BlitArea& area,
+                                  TransferDcs& dcs) {
+    const std::uint8_t code = RopCode(rop);
     dcs.destination = platform::gdi::CheckedDc(destination);
-    dcs.source = nullptr;
     if (dcs.destination == nullptr) {
-        return false;
+        return FALSE;
     }
-    if (platform::gdi::RopNeedsSource(code)) {
-        dcs.source = platform::gdi::CheckedDc(source);
-        if (dcs.source == nullptr || dcs.source->Target() == nullptr) {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return false;
-        }
+    if (!platform::gdi::RopNeedsSource(code)) {
+        return PatBlt(destination, area.x, area.y, area.width, area.height, rop);
     }
-    return true;
+    dcs.source = platform::gdi::CheckedDc(source);
+    if (dcs.source == nullptr || dcs.source->Target() == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return std::nullopt;
+}
+
+// A transfer whose rows come from the source DC: readRow(pixels, convert, row, left, count,
+// scratch) returns the converted source pixels of a destination row.
+template <class ReadRow>
+void TransferFromSource(const TransferDcs& dcs, const RECT& rect, std::uint8_t code,
+                        ReadRow readRow) {
+    if (IsEmptyRect(rect) || dcs.destination->Clip().IsEmpty()) {
+        return;
+    }
+    const Surface& from = *dcs.source->Target();
+    const auto snapshot = SnapshotIfShared(from, *dcs.destination->Target());
+    const Surface& pixels = snapshot != nullptr ? *snapshot : from;
+    const SourceConversion convert(*dcs.source, *dcs.destination);
+    Transfer(*dcs.destination, rect, code,
+             [&](LONG row, LONG left, int count, std::uint32_t* scratch) {
+                 return readRow(pixels, convert, row, left, count, scratch);
+             });
 }
 
 } // namespace
@@ -173,13 +202,10 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
 
 BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
             int sourceY, DWORD rop) {
-    const std::uint8_t code = RopCode(rop);
     TransferDcs dcs{};
-    if (!FindDcs(destination, source, code, dcs)) {
-        return FALSE;
-    }
-    if (dcs.source == nullptr) {
-        return PatBlt(destination, x, y, width, height, rop);
+    if (const auto done =
+            StartTransfer(destination, source, rop, BlitArea{x, y, width, height}, dcs)) {
+        return *done;
     }
     if (width <= 0 || height <= 0) {
         return TRUE;
@@ -191,33 +217,25 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     const int dx = sourceAt.x - rect.left;
     const int dy = sourceAt.y - rect.top;
     rect = IntersectRects(rect, RECT{-dx, -dy, from.Width() - dx, from.Height() - dy});
-    if (IsEmptyRect(rect) || dcs.destination->Clip().IsEmpty()) {
-        return TRUE;
-    }
-    const auto snapshot = SnapshotIfShared(from, *dcs.destination->Target());
-    const Surface& pixels = snapshot != nullptr ? *snapshot : from;
-    const SourceConversion convert(*dcs.source, *dcs.destination);
-    Transfer(*dcs.destination, rect, code,
-             [&](LONG row, LONG left, int count, std::uint32_t* scratch) {
-                 const std::uint32_t* in = pixels.Row(row + dy) + left + dx;
-                 if (convert.IsIdentity()) {
-                     return in;
-                 }
-                 std::transform(in, in + count, scratch, convert);
-                 return static_cast<const std::uint32_t*>(scratch);
-             });
+    TransferFromSource(dcs, rect, RopCode(rop),
+                       [dx, dy](const Surface& pixels, const SourceConversion& convert, LONG row,
+                                LONG left, int count, std::uint32_t* scratch) {
+                           const std::uint32_t* in = pixels.Row(row + dy) + left + dx;
+                           if (convert.IsIdentity()) {
+                               return in;
+                           }
+                           std::transform(in, in + count, scratch, convert);
+                           return static_cast<const std::uint32_t*>(scratch);
+                       });
     return TRUE;
 }
 
 BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
-    const std::uint8_t code = RopCode(rop);
     TransferDcs dcs{};
-    if (!FindDcs(destination, source, code, dcs)) {
-        return FALSE;
-    }
-    if (dcs.source == nullptr) {
-        return PatBlt(destination, x, y, width, height, rop);
+    if (const auto done =
+            StartTransfer(destination, source, rop, BlitArea{x, y, width, height}, dcs)) {
+        return *done;
     }
     if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) {
         return TRUE;
@@ -228,32 +246,27 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     const RECT logical = NormalisedRect(x, y, width, height);
     const RECT rect = dcs.destination->ToTarget(logical);
     const POINT sourceAt = dcs.source->ToTarget(sourceX, sourceY);
-    const int columns = logical.right - logical.left;
-    const int rows = logical.bottom - logical.top;
-    const std::vector<int> columnMap = StretchMap(columns, width, sourceAt.x, sourceWidth);
-    const std::vector<int> rowMap = StretchMap(rows, height, sourceAt.y, sourceHeight);
-    const Surface& from = *dcs.source->Target();
+    const std::vector<int> columnMap =
+        StretchMap(logical.right - logical.left, width, sourceAt.x, sourceWidth);
+    const std::vector<int> rowMap =
+        StretchMap(logical.bottom - logical.top, height, sourceAt.y, sourceHeight);
     // The destination keeps its pixels where the mapped source lies outside the source.
+    const Surface& from = *dcs.source->Target();
     const auto [firstColumn, endColumn] = InsideRun(columnMap, from.Width());
     const auto [firstRow, endRow] = InsideRun(rowMap, from.Height());
     const RECT visible{rect.left + firstColumn, rect.top + firstRow, rect.left + endColumn,
                        rect.top + endRow};
-    if (IsEmptyRect(visible) || dcs.destination->Clip().IsEmpty()) {
-        return TRUE;
-    }
-    const auto snapshot = SnapshotIfShared(from, *dcs.destination->Target());
-    const Surface& pixels = snapshot != nullptr ? *snapshot : from;
-    const SourceConversion convert(*dcs.source, *dcs.destination);
-    Transfer(*dcs.destination, visible, code,
-             [&](LONG row, LONG left, int count, std::uint32_t* scratch) {
-                 const std::uint32_t* in =
-                     pixels.Row(rowMap[static_cast<std::size_t>(row - rect.top)]);
-                 const int* map = columnMap.data() + (left - rect.left);
-                 for (int i = 0; i < count; ++i) {
-                     scratch[i] = convert(in[map[i]]);
-                 }
-                 return static_cast<const std::uint32_t*>(scratch);
-             });
+    TransferFromSource(dcs, visible, RopCode(rop),
+                       [&](const Surface& pixels, const SourceConversion& convert, LONG row,
+                           LONG left, int count, std::uint32_t* scratch) {
+                           const std::uint32_t* in =
+                               pixels.Row(rowMap[static_cast<std::size_t>(row - rect.top)]);
+                           const int* map = columnMap.data() + (left - rect.left);
+                           for (int i = 0; i < count; ++i) {
+                               scratch[i] = convert(in[map[i]]);
+                           }
+                           return static_cast<const std::uint32_t*>(scratch);
+                       });
     return TRUE;
 }
 

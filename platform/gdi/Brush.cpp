@@ -4,7 +4,6 @@
 #include "platform/gdi/Gdi.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform::gdi {
 
@@ -58,20 +57,12 @@ void Brush::FillSpan(const DeviceContext& dc, int x, int y, int count, std::uint
 }
 
 int Brush::Describe(int bufferSize, void* buffer) const {
-    constexpr int size = sizeof(LOGBRUSH);
-    if (buffer == nullptr) {
-        return size;
-    }
-    if (bufferSize < size) {
-        return 0;
-    }
     LOGBRUSH description{};
     description.lbStyle = style_ == Style::Solid  ? BS_SOLID
                           : style_ == Style::Null ? BS_NULL
                                                   : BS_PATTERN;
     description.lbColor = colour_;
-    std::memcpy(buffer, &description, size);
-    return size;
+    return CopyDescription(description, bufferSize, buffer);
 }
 
 } // namespace platform::gdi

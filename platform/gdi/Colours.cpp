@@ -6,34 +6,42 @@
 using platform::gdi::CheckedDc;
 using platform::gdi::DeviceContext;
 
-COLORREF SetTextColor(HDC dc, COLORREF colour) {
+namespace {
+
+// Sets one colour of a DC through its setter and returns the colour it had.
+COLORREF ExchangeColour(HDC dc, COLORREF colour, COLORREF (DeviceContext::*get)() const,
+                        void (DeviceContext::*set)(COLORREF)) {
     DeviceContext* context = CheckedDc(dc);
     if (context == nullptr) {
         return CLR_INVALID;
     }
-    const COLORREF previous = context->TextColour();
-    context->SetTextColour(colour);
+    const COLORREF previous = (context->*get)();
+    (context->*set)(colour);
     return previous;
+}
+
+COLORREF ReadColour(HDC dc, COLORREF (DeviceContext::*get)() const) {
+    const DeviceContext* context = CheckedDc(dc);
+    return context == nullptr ? CLR_INVALID : (context->*get)();
+}
+
+} // namespace
+
+COLORREF SetTextColor(HDC dc, COLORREF colour) {
+    return ExchangeColour(dc, colour, &DeviceContext::TextColour, &DeviceContext::SetTextColour);
 }
 
 COLORREF GetTextColor(HDC dc) {
-    const DeviceContext* context = CheckedDc(dc);
-    return context == nullptr ? CLR_INVALID : context->TextColour();
+    return ReadColour(dc, &DeviceContext::TextColour);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF colour) {
-    DeviceContext* context = CheckedDc(dc);
-    if (context == nullptr) {
-        return CLR_INVALID;
-    }
-    const COLORREF previous = context->BackgroundColour();
-    context->SetBackgroundColour(colour);
-    return previous;
+    return ExchangeColour(dc, colour, &DeviceContext::BackgroundColour,
+                          &DeviceContext::SetBackgroundColour);
 }
 
 COLORREF GetBkColor(HDC dc) {
-    const DeviceContext* context = CheckedDc(dc);
-    return context == nullptr ? CLR_INVALID : context->BackgroundColour();
+    return ReadColour(dc, &DeviceContext::BackgroundColour);
 }
 
 int SetBkMode(HDC dc, int mode) {

@@ -1,10 +1,7 @@
 #include "platform/gdi/DcTable.h"
 
-#include "platform/gdi/HandleValues.h"
+#include "platform/gdi/HandleTable.h"
 #include "platform/kernel/LastError.h"
-
-#include <mutex>
-#include <unordered_map>
 
 namespace platform::gdi {
 
@@ -16,34 +13,18 @@ public:
     }
 
     HDC Add(std::unique_ptr<DeviceContext> dc) {
-        std::lock_guard lock(mutex_);
-        const auto handle = reinterpret_cast<HDC>(NextHandleValue());
-        dc->handle_ = handle;
-        dcs_.emplace(handle, std::move(dc));
-        return handle;
+        return table_.Add(std::move(dc),
+                          [](DeviceContext& added, HDC handle) { added.handle_ = handle; });
     }
 
-    DeviceContext* Find(HDC handle) {
-        std::lock_guard lock(mutex_);
-        const auto found = dcs_.find(handle);
-        return found == dcs_.end() ? nullptr : found->second.get();
-    }
+    DeviceContext* Find(HDC handle) { return table_.Find(handle); }
 
     bool Remove(HDC handle) {
-        std::unique_ptr<DeviceContext> doomed; // destroyed after the lock is let go
-        std::lock_guard lock(mutex_);
-        const auto found = dcs_.find(handle);
-        if (found == dcs_.end()) {
-            return false;
-        }
-        doomed = std::move(found->second);
-        dcs_.erase(found);
-        return true;
+        return table_.Update(handle, [](DeviceContext&) { return true; });
     }
 
 private:
-    std::mutex mutex_;
-    std::unordered_map<HDC, std::unique_ptr<DeviceContext>> dcs_;
+    HandleTable<HDC, DeviceContext> table_;
 };
 
 HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {

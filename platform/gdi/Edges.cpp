@@ -26,32 +26,37 @@ struct RingColours {
     int bottomRight;
 };
 
-RingColours OuterColours(UINT edge, UINT flags) {
-    if ((flags & BF_MONO) != 0) {
-        return {kWindowFrame, kWindowFrame};
-    }
-    if ((flags & BF_FLAT) != 0) {
-        return {kShadow, kShadow};
-    }
-    const bool soft = (flags & BF_SOFT) != 0;
-    if ((edge & BDR_RAISEDOUTER) != 0) {
-        return {soft ? kHighlight : kLight, kDarkShadow};
-    }
-    return {soft ? kDarkShadow : kShadow, kHighlight};
-}
+// The colours of the outer or inner ring in each drawing style.
+struct RingStyle {
+    UINT raisedBit;
+    RingColours mono;
+    RingColours flat;
+    RingColours raised;
+    RingColours sunken;
+    RingColours softRaised;
+    RingColours softSunken;
+};
 
-RingColours InnerColours(UINT edge, UINT flags) {
+constexpr RingStyle kOuterRing{BDR_RAISEDOUTER,          {kWindowFrame, kWindowFrame},
+                               {kShadow, kShadow},       {kLight, kDarkShadow},
+                               {kShadow, kHighlight},    {kHighlight, kDarkShadow},
+                               {kDarkShadow, kHighlight}};
+constexpr RingStyle kInnerRing{BDR_RAISEDINNER,       {kWindow, kWindow},    {kFace, kFace},
+                               {kHighlight, kShadow}, {kDarkShadow, kLight}, {kLight, kShadow},
+                               {kShadow, kLight}};
+
+RingColours ColoursOf(const RingStyle& ring, UINT edge, UINT flags) {
     if ((flags & BF_MONO) != 0) {
-        return {kWindow, kWindow};
+        return ring.mono;
     }
     if ((flags & BF_FLAT) != 0) {
-        return {kFace, kFace};
+        return ring.flat;
     }
-    const bool soft = (flags & BF_SOFT) != 0;
-    if ((edge & BDR_RAISEDINNER) != 0) {
-        return {soft ? kLight : kHighlight, kShadow};
+    const bool raised = (edge & ring.raisedBit) != 0;
+    if ((flags & BF_SOFT) != 0) {
+        return raised ? ring.softRaised : ring.softSunken;
     }
-    return {soft ? kShadow : kDarkShadow, kLight};
+    return raised ? ring.raised : ring.sunken;
 }
 
 // Draws one ring on the sides flags name, bottom and right over top and left at the corners,
@@ -98,10 +103,10 @@ BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
     }
     RECT inside = *rect;
     if ((edge & BDR_OUTER) != 0) {
-        DrawRing(*context, inside, OuterColours(edge, flags), flags);
+        DrawRing(*context, inside, ColoursOf(kOuterRing, edge, flags), flags);
     }
     if ((edge & BDR_INNER) != 0) {
-        DrawRing(*context, inside, InnerColours(edge, flags), flags);
+        DrawRing(*context, inside, ColoursOf(kInnerRing, edge, flags), flags);
     }
     if ((flags & BF_MIDDLE) != 0) {
         const bool plain = (flags & (BF_MONO | BF_FLAT)) != 0;

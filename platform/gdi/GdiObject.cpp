@@ -1,10 +1,8 @@
 #include "platform/gdi/GdiObject.h"
 
-#include "platform/gdi/HandleValues.h"
+#include "platform/gdi/HandleTable.h"
 
 #include <cassert>
-#include <mutex>
-#include <unordered_map>
 
 namespace platform::gdi {
 
@@ -17,76 +15,51 @@ public:
     }
 
     HGDIOBJ Add(std::unique_ptr<GdiObject> object) {
-        std::lock_guard lock(mutex_);
-        const auto handle = reinterpret_cast<HGDIOBJ>(NextHandleValue());
-        object->handle_ = handle;
-        objects_.emplace(handle, std::move(object));
-        return handle;
+        return table_.Add(std::move(object),
+                          [](GdiObject& added, HGDIOBJ handle) { added.handle_ = handle; });
     }
 
-    GdiObject* Find(HGDIOBJ handle) {
-        std::lock_guard lock(mutex_);
-        const auto found = objects_.find(handle);
-        return found == objects_.end() ? nullptr : found->second.get();
-    }
+    GdiObject* Find(HGDIOBJ handle) { return table_.Find(handle); }
 
     void MarkStock(HGDIOBJ handle) {
-        std::lock_guard lock(mutex_);
-        const auto found = objects_.find(handle);
-        if (found != objects_.end()) {
-            found->second->stock_ = true;
-        }
+        table_.Update(handle, [](GdiObject& object) {
+            object.stock_ = true;
+            return false;
+        });
     }
 
     bool Destroy(HGDIOBJ handle) {
-        std::unique_ptr<GdiObject> doomed; // destroyed after the lock is let go
-        std::lock_guard lock(mutex_);
-        const auto found = objects_.find(handle);
-        if (found == objects_.end()) {
-            return false;
-        }
-        GdiObject& object = *found->second;
-        if (object.stock_) {
-            return true;
-        }
-        if (object.selections_ > 0) {
-            if (object.kind_ == ObjectKind::Bitmap) {
+        bool refused = false;
+        const bool found = table_.Update(handle, [&refused](GdiObject& object) {
+            if (object.stock_) {
                 return false;
             }
-            object.deletePending_ = true;
+            if (object.selections_ > 0) {
+                refused = object.kind_ == ObjectKind::Bitmap;
+                object.deletePending_ = !refused;
+                return false;
+            }
             return true;
-        }
-        doomed = std::move(found->second);
-        objects_.erase(found);
-        return true;
+        });
+        return found && !refused;
     }
 
     void Retain(HGDIOBJ handle) {
-        std::lock_guard lock(mutex_);
-        const auto found = objects_.find(handle);
-        if (found != objects_.end()) {
-            ++found->second->selections_;
-        }
+        table_.Update(handle, [](GdiObject& object) {
+            ++object.selections_;
+            return false;
+        });
     }
 
     void Release(HGDIOBJ handle) {
-        std::unique_ptr<GdiObject> doomed;
-        std::lock_guard lock(mutex_);
-        const auto found = objects_.find(handle);
-        if (found == objects_.end()) {
-            return;
-        }
-        GdiObject& object = *found->second;
-        assert(object.selections_ > 0);
-        if (--object.selections_ == 0 && object.deletePending_) {
-            doomed = std::move(found->second);
-            objects_.erase(found);
-        }
+        table_.Update(handle, [](GdiObject& object) {
+            assert(object.selections_ > 0);
+            return --object.selections_ == 0 && object.deletePending_;
+        });
     }
 
 private:
-    std::mutex mutex_;
-    std::unordered_map<HGDIOBJ, std::unique_ptr<GdiObject>> objects_;
+    HandleTable<HGDIOBJ, GdiObject> table_;
 };
 
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {

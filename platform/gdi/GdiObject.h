@@ -5,6 +5,7 @@
 #include "platform/WinTypes.h"
 
 #include <concepts>
+#include <cstring>
 #include <memory>
 
 namespace platform::gdi {
@@ -38,6 +39,20 @@ private:
     bool deletePending_ = false;
     int selections_ = 0;
 };
+
+// Describe for a fixed-size description: copies it when the buffer holds it.
+template <class Description>
+int CopyDescription(const Description& description, int bufferSize, void* buffer) {
+    constexpr int size = static_cast<int>(sizeof(Description));
+    if (buffer == nullptr) {
+        return size;
+    }
+    if (bufferSize < size) {
+        return 0;
+    }
+    std::memcpy(buffer, &description, sizeof(Description));
+    return size;
+}
 
 // Any of the typed object handles, which all name entries of the same table.
 template <class H>

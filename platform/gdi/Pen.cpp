@@ -3,7 +3,6 @@
 #include "platform/gdi/Gdi.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform::gdi {
 
@@ -15,19 +14,11 @@ bool Pen::IsNull() const {
 }
 
 int Pen::Describe(int bufferSize, void* buffer) const {
-    constexpr int size = sizeof(LOGPEN);
-    if (buffer == nullptr) {
-        return size;
-    }
-    if (bufferSize < size) {
-        return 0;
-    }
     LOGPEN description{};
     description.lopnStyle = static_cast<UINT>(style_);
     description.lopnWidth = POINT{width_, 0};
     description.lopnColor = colour_;
-    std::memcpy(buffer, &description, size);
-    return size;
+    return CopyDescription(description, bufferSize, buffer);
 }
 
 } // namespace platform::gdi

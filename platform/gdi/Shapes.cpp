@@ -1,4 +1,4 @@
-// Filled and outlined shapes: Rectangle and Polygon (alternate filling).
+// Shapes: Rectangle, Polygon (alternate filling) and Polyline.
 #include "platform/gdi/BrushFill.h"
 #include "platform/gdi/DcTable.h"
 #include "platform/gdi/Gdi.h"
@@ -24,10 +24,31 @@ const Brush* SelectedBrush(const DeviceContext& dc) {
     return platform::gdi::FromHandle<Brush>(dc.SelectedBrush());
 }
 
-void Outline(DeviceContext& dc, const std::vector<POINT>& corners, const Pen& pen) {
-    for (std::size_t i = 0; i < corners.size(); ++i) {
+enum class Path { Open, Closed };
+
+void Outline(DeviceContext& dc, const std::vector<POINT>& corners, const Pen& pen, Path path) {
+    const std::size_t lines = path == Path::Closed ? corners.size() : corners.size() - 1;
+    for (std::size_t i = 0; i < lines; ++i) {
         platform::gdi::DrawLine(dc, corners[i], corners[(i + 1) % corners.size()], pen);
     }
+}
+
+// The DC and the points (in target coordinates) of a shape given as a point list; nullptr
+// with the last error set when the handle or the list is bad.
+DeviceContext* PointListDc(HDC dc, const POINT* points, int count, std::vector<POINT>& corners) {
+    DeviceContext* context = CheckedDc(dc);
+    if (context == nullptr) {
+        return nullptr;
+    }
+    if (points == nullptr || count < 2) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    corners.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        corners.push_back(context->ToTarget(points[i].x, points[i].y));
+    }
+    return context;
 }
 
 // The crossings of the horizontal line through pixel centres of row y with the polygon's
@@ -89,30 +110,34 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         Outline(*context,
                 {POINT{rect.left, rect.top}, POINT{rect.right - 1, rect.top},
                  POINT{rect.right - 1, rect.bottom - 1}, POINT{rect.left, rect.bottom - 1}},
-                *pen);
+                *pen, Path::Closed);
     }
     return TRUE;
 }
 
 BOOL Polygon(HDC dc, const POINT* points, int count) {
-    DeviceContext* context = CheckedDc(dc);
+    std::vector<POINT> corners;
+    DeviceContext* context = PointListDc(dc, points, count, corners);
     if (context == nullptr) {
         return FALSE;
-    }
-    if (points == nullptr || count < 2) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::vector<POINT> corners;
-    corners.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        corners.push_back(context->ToTarget(points[i].x, points[i].y));
     }
     if (const Brush* brush = SelectedBrush(*context)) {
         FillPolygon(*context, corners, *brush);
     }
     if (const Pen* pen = SelectedPen(*context)) {
-        Outline(*context, corners, *pen);
+        Outline(*context, corners, *pen, Path::Closed);
+    }
+    return TRUE;
+}
+
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+    std::vector<POINT> corners;
+    DeviceContext* context = PointListDc(dc, points, count, corners);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    if (const Pen* pen = SelectedPen(*context)) {
+        Outline(*context, corners, *pen, Path::Open);
     }
     return TRUE;
 }

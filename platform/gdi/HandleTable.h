@@ -1,0 +1,51 @@
+// A table of owned objects by handle, safe to use from several threads. Handles come from
+// the one counter of HandleValues, so they are never reused.
+#pragma once
+
+#include "platform/gdi/HandleValues.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace platform::gdi {
+
+template <class Handle, class Object> class HandleTable {
+public:
+    // Enters object under a new handle; name(object, handle) records the handle on it.
+    template <class Name> Handle Add(std::unique_ptr<Object> object, Name name) {
+        std::lock_guard lock(mutex_);
+        const auto handle = reinterpret_cast<Handle>(NextHandleValue());
+        name(*object, handle);
+        entries_.emplace(handle, std::move(object));
+        return handle;
+    }
+
+    Object* Find(Handle handle) {
+        std::lock_guard lock(mutex_);
+        const auto found = entries_.find(handle);
+        return found == entries_.end() ? nullptr : found->second.get();
+    }
+
+    // Runs change(object) under the lock; when it answers true the object leaves the table
+    // and is destroyed after the lock is let go. False when the handle names nothing.
+    template <class Change> bool Update(Handle handle, Change change) {
+        std::unique_ptr<Object> removed;
+        std::lock_guard lock(mutex_);
+        const auto found = entries_.find(handle);
+        if (found == entries_.end()) {
+            return false;
+        }
+        if (change(*found->second)) {
+            removed = std::move(found->second);
+            entries_.erase(found);
+        }
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<Handle, std::unique_ptr<Object>> entries_;
+};
+
+} // namespace platform::gdi
