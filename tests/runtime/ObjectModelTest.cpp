@@ -136,7 +136,8 @@ TEST(InterfacePtrTest, AssignmentTakesBeforeItReleases) {
     ISample* raw = holder;
     holder = raw; // the only reference is the old value
     EXPECT_EQ(destroyed, 0);
-    holder = holder;
+    InterfacePtr<ISample>& sameHolder = holder;
+    holder = sameHolder;
     EXPECT_EQ(destroyed, 0);
     EXPECT_EQ(holder->Value(), 7);
     holder = nullptr;

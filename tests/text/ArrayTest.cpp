@@ -38,7 +38,8 @@ TEST(ArrayTest, CopiesShareTheElements) {
     Array<LONG> copy = numbers;
     numbers[2] = 9;
     EXPECT_EQ(copy[2], 9);
-    copy = copy;
+    Array<LONG>& sameArray = copy;
+    copy = sameArray;
     EXPECT_EQ(copy.Length(), 3);
     EXPECT_TRUE(ThrowsOutOfRange([&] { copy[3] = 0; }, u"Array", u"index"));
 }

@@ -107,7 +107,8 @@ TEST(StringBuffers, CopiesShareAndEmptyStringsShareOneBuffer) {
     String text(u"shared");
     String other = text;
     EXPECT_TRUE(other.SharesBufferWith(text));
-    other = other; // self-assignment keeps the text alive
+    String& sameString = other;
+    other = sameString; // self-assignment keeps the text alive
     EXPECT_EQ(other, String(u"shared"));
     String copied = String::Copy(text);
     EXPECT_FALSE(copied.SharesBufferWith(text));

@@ -152,6 +152,14 @@ TEST(DibSection, TwentyFourBitBitsAreReadWhenSelectedAndWrittenWhenReleased) {
     const BYTE bottomLeft[] = {0x33, 0x22, 0x11};
     std::memcpy(bytes, bottomLeft, 3);
 
+    // A brush made before any DC held the bitmap sees the bytes too.
+    const HBRUSH brush = CreatePatternBrush(bitmap);
+    Canvas painted(2, 2);
+    const RECT all{0, 0, 2, 2};
+    FillRect(painted.Dc(), &all, brush);
+    EXPECT_EQ(painted.At(0, 1), RGB(0x11, 0x22, 0x33));
+    DeleteObject(brush);
+
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, bitmap);
     EXPECT_EQ(GetPixel(dc, 0, 1), RGB(0x11, 0x22, 0x33));

@@ -42,6 +42,22 @@ protected:
             return 0;
         });
     }
+    // A full-screen window (red) with a child (blue), and a window in front of it (green).
+    struct Scene {
+        HWND back;
+        HWND child;
+        HWND front;
+    };
+    Scene PaintedScene() {
+        Scene scene{windows.TopLevel(RECT{0, 20, 176, 200}), nullptr,
+                    windows.TopLevel(RECT{100, 100, 150, 150})};
+        scene.child = windows.Child(scene.back, 1, RECT{10, 10, 40, 40});
+        PaintsIn(scene.back, kRed);
+        PaintsIn(scene.child, kBlue);
+        PaintsIn(scene.front, kGreen);
+        Pump();
+        return scene;
+    }
     void Pump() { windows.Harness().PumpUntilIdle(); }
     std::uint32_t At(int x, int y) { return windows.Harness().Pixel(x, y); }
     // Pixels of the status bar that are not its background: the caption's glyphs.
@@ -57,13 +73,7 @@ protected:
 };
 
 TEST_F(Painting, AParentPaintsAroundItsChildrenAndBehindWindowsInFront) {
-    HWND parent = windows.TopLevel(RECT{0, 20, 176, 200});
-    HWND child = windows.Child(parent, 1, RECT{10, 10, 30, 30});
-    HWND front = windows.TopLevel(RECT{100, 100, 150, 150});
-    PaintsIn(parent, kRed);
-    PaintsIn(child, kBlue);
-    PaintsIn(front, kGreen);
-    Pump();
+    auto [parent, child, front] = PaintedScene();
     EXPECT_EQ(At(5, 25), Pixel(kRed));
     EXPECT_EQ(At(15, 35), Pixel(kBlue));
     EXPECT_EQ(At(120, 120), Pixel(kGreen));
@@ -130,13 +140,7 @@ TEST_F(Painting, EraseUsesTheClassBrushUnlessTheWindowErasesItself) {
 }
 
 TEST_F(Painting, HidingMovingAndRestackingRepaintWhatWasUncovered) {
-    HWND back = windows.TopLevel(RECT{0, 20, 176, 200});
-    HWND child = windows.Child(back, 1, RECT{10, 10, 40, 40});
-    HWND front = windows.TopLevel(RECT{100, 100, 150, 150});
-    PaintsIn(back, kRed);
-    PaintsIn(child, kBlue);
-    PaintsIn(front, kGreen);
-    Pump();
+    auto [back, child, front] = PaintedScene();
 
     ShowWindow(child, SW_HIDE);
     Pump();
