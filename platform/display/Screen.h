@@ -17,6 +17,7 @@ constexpr int kScreenHeight = 220;
 constexpr int kStatusBarHeight = 20;
 constexpr int kSoftKeyBarHeight = 20;
 constexpr RECT kWorkArea{0, kStatusBarHeight, kScreenWidth, kScreenHeight - kSoftKeyBarHeight};
+constexpr RECT kSoftKeyBarArea{0, kScreenHeight - kSoftKeyBarHeight, kScreenWidth, kScreenHeight};
 
 struct InputEvent {
     enum class Kind { KeyDown, KeyUp, Character, PenDown, PenMove, PenUp, Quit };

@@ -106,6 +106,14 @@ Window* HitTest(Window& window, POINT point) {
     return &window;
 }
 
+BOOL MapOnePoint(HWND from, HWND to, HWND window, LPPOINT point) {
+    if (Lookup(window) == nullptr || point == nullptr) {
+        return FALSE;
+    }
+    MapWindowPoints(from, to, point, 1);
+    return TRUE;
+}
+
 } // namespace
 
 } // namespace platform::window
@@ -212,21 +220,11 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
 }
 
 BOOL ClientToScreen(HWND handle, LPPOINT point) {
-    Window* window = Lookup(handle);
-    if (window == nullptr || point == nullptr) {
-        return FALSE;
-    }
-    MapWindowPoints(handle, nullptr, point, 1);
-    return TRUE;
+    return MapOnePoint(handle, nullptr, handle, point);
 }
 
 BOOL ScreenToClient(HWND handle, LPPOINT point) {
-    Window* window = Lookup(handle);
-    if (window == nullptr || point == nullptr) {
-        return FALSE;
-    }
-    MapWindowPoints(nullptr, handle, point, 1);
-    return TRUE;
+    return MapOnePoint(nullptr, handle, handle, point);
 }
 
 HWND WindowFromPoint(POINT point) {

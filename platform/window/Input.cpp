@@ -21,6 +21,7 @@ constexpr int kDoubleClickDistance = 4;
 
 // lParam of key messages: repeat count 1, the previous state in bit 30, release in bit 31.
 constexpr LPARAM kKeyDownFlags = 1;
+constexpr LPARAM kKeyRepeatFlags = 0x40000001;
 constexpr LPARAM kKeyUpFlags = 0xC0000001;
 
 struct PenState {
@@ -65,6 +66,8 @@ const HotKey* FindHotKey(UINT key) {
 void KeyMessage(const InputEvent& event, bool down) {
     Window* target = KeyTarget();
     UINT key = HandheldKey(event.key, target);
+    bool repeated = Manager().keysDown.test(key & 0xFF);
+    Manager().keysDown.set(key & 0xFF, down);
     if (down) {
         Manager().keyCharacters[key & 0xFF] = key == event.key ? event.character : 0;
     }
@@ -76,8 +79,8 @@ void KeyMessage(const InputEvent& event, bool down) {
         return;
     }
     if (target != nullptr) {
-        Queue(target->handle, down ? WM_KEYDOWN : WM_KEYUP, key, down ? kKeyDownFlags : kKeyUpFlags,
-              {});
+        LPARAM flags = !down ? kKeyUpFlags : (repeated ? kKeyRepeatFlags : kKeyDownFlags);
+        Queue(target->handle, down ? WM_KEYDOWN : WM_KEYUP, key, flags, {});
     }
 }
 
@@ -204,6 +207,11 @@ BOOL TranslateMessage(const MSG* msg) {
     auto& posted = platform::window::Manager().posted;
     posted.push_front(MSG{msg->hwnd, WM_CHAR, character, msg->lParam, msg->time, msg->pt});
     return TRUE;
+}
+
+SHORT GetKeyState(int key) {
+    bool down = key >= 0 && key < 256 && platform::window::Manager().keysDown.test(key);
+    return down ? static_cast<SHORT>(0x8000) : 0;
 }
 
 BOOL RegisterHotKey(HWND window, int id, UINT modifiers, UINT key) {

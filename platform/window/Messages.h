@@ -139,5 +139,8 @@ LONG GetMessageTime();
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
 BOOL KillTimer(HWND window, UINT_PTR id);
 
+// Whether a key is down (high bit) as of the key messages read so far.
+SHORT GetKeyState(int key);
+
 BOOL RegisterHotKey(HWND window, int id, UINT modifiers, UINT key);
 BOOL UnregisterHotKey(HWND window, int id);

@@ -70,6 +70,7 @@ void WindowManager::Reset() {
     beeps = 0;
     statusBar = nullptr;
     keyCharacters.assign(keyCharacters.size(), 0);
+    keysDown.reset();
     desktop.update = gdi::Region();
     desktop.erasePending = false;
 }

@@ -8,6 +8,7 @@
 #include "platform/window/TimerTable.h"
 #include "platform/window/WindowObject.h"
 
+#include <bitset>
 #include <deque>
 #include <unordered_map>
 
@@ -48,6 +49,7 @@ public:
     unsigned beeps = 0;
     HWND statusBar = nullptr;
     std::vector<WCHAR> keyCharacters = std::vector<WCHAR>(256, 0);
+    std::bitset<256> keysDown;
 
 private:
     std::unordered_map<ULONG_PTR, WindowRef> handles_;

@@ -85,6 +85,21 @@ TEST_F(FocusAndInput, KeysGoToTheFocusAndTranslateIntoCharactersBeforeTheRelease
     EXPECT_EQ(windows.Log({WM_CHAR})[1].wParam, static_cast<WPARAM>(u'é'));
 }
 
+TEST_F(FocusAndInput, AHeldKeyRepeatsWithThePreviousStateBitAndShowsInTheKeyState) {
+    SetFocus(left);
+    Harness().KeyDown(VK_DOWN);
+    EXPECT_TRUE(GetKeyState(VK_DOWN) & 0x8000);
+    Harness().KeyDown(VK_DOWN);
+    Harness().KeyUp(VK_DOWN);
+    EXPECT_FALSE(GetKeyState(VK_DOWN) & 0x8000);
+    EXPECT_EQ(GetKeyState(-1), 0);
+    auto keys = windows.Log({WM_KEYDOWN, WM_KEYUP});
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0].lParam & 0x40000000, 0);
+    EXPECT_NE(keys[1].lParam & 0x40000000, 0);
+    EXPECT_NE(keys[2].lParam & 0x80000000, 0);
+}
+
 TEST_F(FocusAndInput, KeysWithoutAFocusGoToTheActiveWindow) {
     SetFocus(nullptr);
     Harness().Press(VK_F9);
