@@ -11,15 +11,9 @@ using testsupport::ThrowsOutOfRange;
 
 namespace {
 
-struct FormatCase {
-    const char* label;
-    std::function<String()> format;
-    const WCHAR* expected;
-};
-
 TEST(CompositeFormat, PlaceholdersBracesAndAlignment) {
     InterfacePtr<NumberFormatInfo> info = FixedNumberFormat();
-    const FormatCase cases[] = {
+    const TextCase cases[] = {
         {"literal text", [] { return String::Format(u"plain"); }, u"plain"},
         {"X4", [] { return String::Format(u"{0:X4}", Box(1033)); }, u"0409"},
         {"X8", [] { return String::Format(u"{0:X8}", Box(255)); }, u"000000FF"},
@@ -51,8 +45,8 @@ TEST(CompositeFormat, PlaceholdersBracesAndAlignment) {
          },
          u"x=true"},
     };
-    for (const FormatCase& c : cases) {
-        EXPECT_EQ(c.format(), String(c.expected)) << c.label;
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(c.build(), String(c.expected)) << c.label;
     }
 }
 

@@ -9,15 +9,9 @@ using testsupport::ThrowsOutOfRange;
 
 namespace {
 
-struct BuildCase {
-    const char* label;
-    std::function<String()> build;
-    const WCHAR* expected;
-};
-
 TEST(StringBuild, NewStrings) {
     String hello(u"hello");
-    const BuildCase cases[] = {
+    const TextCase cases[] = {
         {"SubString from index", [&] { return hello.SubString(1); }, u"ello"},
         {"SubString at the end", [&] { return hello.SubString(5); }, u""},
         {"SubString range", [&] { return hello.SubString(1, 3); }, u"ell"},
@@ -69,7 +63,7 @@ TEST(StringBuild, NewStrings) {
         {"Join one", [] { return String::Join(u",", StringArray({u"only"})); }, u"only"},
         {"operators", [] { return u'<' + (String(u"a") + u"b") + u'>' + String(u"!"); }, u"<ab>!"},
     };
-    for (const BuildCase& c : cases) {
+    for (const TextCase& c : cases) {
         EXPECT_EQ(c.build(), String(c.expected)) << c.label;
     }
 }
@@ -120,13 +114,6 @@ TEST(StringBuild, Split) {
     EXPECT_EQ(String(u"x,y").Split(separators).Length(), 2);
 }
 
-struct RangeErrorCase {
-    const char* label;
-    std::function<void()> build;
-    const WCHAR* method;
-    const WCHAR* argument;
-};
-
 TEST(StringBuild, ChecksPositionsAndCounts) {
     String text(u"abc");
     Array<String> values = StringArray({u"a", u"b"});
@@ -145,7 +132,7 @@ TEST(StringBuild, ChecksPositionsAndCounts) {
          u"count"},
     };
     for (const RangeErrorCase& c : cases) {
-        EXPECT_TRUE(ThrowsOutOfRange(c.build, c.method, c.argument)) << c.label;
+        EXPECT_TRUE(ThrowsOutOfRange(c.action, c.method, c.argument)) << c.label;
     }
 }
 

@@ -13,15 +13,9 @@ using testsupport::ThrowsOutOfRange;
 
 namespace {
 
-struct BuildCase {
-    const char* label;
-    std::function<String()> build;
-    const WCHAR* expected;
-};
-
 TEST(StringConstruction, BuildsTheText) {
     const char narrowText[] = "caf\xE9";
-    const BuildCase cases[] = {
+    const TextCase cases[] = {
         {"default", [] { return String(); }, u""},
         {"wide char", [] { return String(u'x'); }, u"x"},
         {"wide char repeated", [] { return String(u'-', 3); }, u"---"},
@@ -45,7 +39,7 @@ TEST(StringConstruction, BuildsTheText) {
         {"object", [] { return String::FromObject(Box(42)); }, u"42"},
         {"empty object", [] { return String::FromObject(nullptr); }, u"(null)"},
     };
-    for (const BuildCase& c : cases) {
+    for (const TextCase& c : cases) {
         SCOPED_TRACE(c.label);
         String built = c.build();
         EXPECT_EQ(built, String(c.expected));
@@ -54,15 +48,8 @@ TEST(StringConstruction, BuildsTheText) {
     }
 }
 
-struct ErrorCase {
-    const char* label;
-    std::function<void()> action;
-    const WCHAR* method;
-    const WCHAR* argument;
-};
-
 TEST(StringConstruction, RejectsBadPositionsAndCounts) {
-    const ErrorCase cases[] = {
+    const RangeErrorCase cases[] = {
         {"wide char count", [] { String(u'a', -1); }, u"String::String", u"length"},
         {"narrow char count", [] { String('a', -1); }, u"String::String", u"length"},
         {"wide start past the end", [] { String(u"abc", 4); }, u"String::String", u"start"},
@@ -83,7 +70,7 @@ TEST(StringConstruction, RejectsBadPositionsAndCounts) {
         {"array element", [] { CharArray(u"ab")[2]; }, u"Array", u"index"},
         {"array negative element", [] { CharArray(u"ab")[-1]; }, u"Array", u"index"},
     };
-    for (const ErrorCase& c : cases) {
+    for (const RangeErrorCase& c : cases) {
         EXPECT_TRUE(ThrowsOutOfRange(c.action, c.method, c.argument)) << c.label;
     }
 }

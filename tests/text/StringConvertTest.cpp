@@ -89,13 +89,6 @@ TEST(StringConvert, CopyToNeverWritesTheLastElement) {
                                                 u"d#"));
 }
 
-struct RangeErrorCase {
-    const char* label;
-    std::function<void()> convert;
-    const WCHAR* method;
-    const WCHAR* argument;
-};
-
 TEST(StringConvert, ChecksPositionsAndCounts) {
     String text(u"abc");
     Array<WCHAR> destination(4);
@@ -114,7 +107,7 @@ TEST(StringConvert, ChecksPositionsAndCounts) {
          u"count"},
     };
     for (const RangeErrorCase& c : cases) {
-        EXPECT_TRUE(ThrowsOutOfRange(c.convert, c.method, c.argument)) << c.label;
+        EXPECT_TRUE(ThrowsOutOfRange(c.action, c.method, c.argument)) << c.label;
     }
 }
 

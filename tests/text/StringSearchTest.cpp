@@ -57,13 +57,6 @@ TEST(StringSearch, FindsPositions) {
     }
 }
 
-struct RangeErrorCase {
-    const char* label;
-    std::function<void()> search;
-    const WCHAR* method;
-    const WCHAR* argument;
-};
-
 TEST(StringSearch, ChecksStartAndCount) {
     String text(u"abc");
     Array<WCHAR> set = CharArray(u"b");
@@ -93,7 +86,7 @@ TEST(StringSearch, ChecksStartAndCount) {
          u"count"},
     };
     for (const RangeErrorCase& c : cases) {
-        EXPECT_TRUE(ThrowsOutOfRange(c.search, c.method, c.argument)) << c.label;
+        EXPECT_TRUE(ThrowsOutOfRange(c.action, c.method, c.argument)) << c.label;
     }
 }
 

@@ -6,7 +6,23 @@
 #include "text/NumberFormatInfo.h"
 #include "text/String.h"
 
+#include <functional>
 #include <initializer_list>
+
+// One row of a table of operations that build a text.
+struct TextCase {
+    const char* label;
+    std::function<String()> build;
+    const WCHAR* expected;
+};
+
+// One row of a table of operations that must throw ArgumentOutOfRangeException.
+struct RangeErrorCase {
+    const char* label;
+    std::function<void()> action;
+    const WCHAR* method;
+    const WCHAR* argument;
+};
 
 inline Array<WCHAR> CharArray(const WCHAR* text) {
     String s(text);
