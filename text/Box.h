@@ -20,3 +20,12 @@ InterfacePtr<BoxedByteArray> Box(const ByteArray& value);
 // A pointer or an object would otherwise box silently as a Boolean.
 template <class T> void Box(T* value) = delete;
 template <class T> void Box(const InterfacePtr<T>& value) = delete;
+
+// Every translation unit that boxes values asks for the six boxed types at start-up, so that
+// they are in the type list however the program is linked.
+namespace {
+[[maybe_unused]] const bool pacelotBoxedTypesEntered =
+    (Int32::ClassDescriptor(), UInt32::ClassDescriptor(), Boolean::ClassDescriptor(),
+     Guid::ClassDescriptor(), BoxedByteArray::ClassDescriptor(), BoxedString::ClassDescriptor(),
+     true);
+}
