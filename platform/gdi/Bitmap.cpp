@@ -95,6 +95,13 @@ void Bitmap::EndDrawing() {
     }
 }
 
+const Surface& Bitmap::CurrentPixels() {
+    if (SelectionCount() == 0) {
+        BeginDrawing();
+    }
+    return *surface_;
+}
+
 int Bitmap::Describe(int bufferSize, void* buffer) const {
     BITMAP description{};
     description.bmWidth = surface_->Width();

@@ -34,6 +34,9 @@ public:
     // read in when the bitmap is selected into a DC and written back when it is released.
     void BeginDrawing();
     void EndDrawing();
+    // The pixels as they are now, read in first from the caller's bytes of a 24-bit DIB
+    // section that no DC holds.
+    const Surface& CurrentPixels();
 
     int Describe(int bufferSize, void* buffer) const override;
 

@@ -28,8 +28,10 @@ using platform::gdi::Surface;
 namespace {
 
 RECT NormalisedRect(int x, int y, int width, int height) {
-    return RECT{std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
-                std::max(y, y + height)};
+    const LONG right = platform::gdi::AddCoordinates(x, width);
+    const LONG bottom = platform::gdi::AddCoordinates(y, height);
+    return RECT{std::min<LONG>(x, right), std::min<LONG>(y, bottom), std::max<LONG>(x, right),
+                std::max<LONG>(y, bottom)};
 }
 
 // How source pixels become destination pixels when one side is one-bit: a one-bit source
@@ -51,7 +53,8 @@ public:
             return pixel != 0 ? white_ : black_;
         }
         if (toMonochrome_) {
-            return pixel == sourceBackground_ ? 0xFFFFFF : 0;
+            // The unused top byte of a caller's DIB memory takes no part in the match.
+            return (pixel & 0xFFFFFF) == sourceBackground_ ? 0xFFFFFF : 0;
         }
         return pixel;
     }
@@ -106,15 +109,17 @@ void Transfer(DeviceContext& destination, const RECT& rect, std::uint8_t code,
     }
 }
 
-// Maps count destination positions onto a source run of sourceLength pixels starting at
-// sourceStart (negative lengths run backwards, mirroring), each from the source pixel
-// under its centre.
-std::vector<int> StretchMap(int count, int length, int sourceStart, int sourceLength) {
+// Maps the destination positions first to first + count (of length along the destination,
+// negative when mirrored) onto a source run of sourceLength pixels from sourceStart
+// (negative lengths run backwards), each from the source pixel under its centre.
+std::vector<int> StretchMap(int first, int count, int length, int sourceStart, int sourceLength) {
     std::vector<int> map(static_cast<std::size_t>(count));
+    const long long total = std::llabs(length);
     const long long sourceCount = std::llabs(sourceLength);
     for (int i = 0; i < count; ++i) {
-        const int along = length > 0 ? i : count - 1 - i;
-        const auto offset = static_cast<int>((2LL * along + 1) * sourceCount / (2LL * count));
+        const long long position = first + i;
+        const long long along = length > 0 ? position : total - 1 - position;
+        const auto offset = static_cast<int>((2 * along + 1) * sourceCount / (2 * total));
         map[static_cast<std::size_t>(i)] =
             sourceLength > 0 ? sourceStart + offset : sourceStart - 1 - offset;
     }
@@ -212,10 +217,10 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     }
     const Surface& from = *dcs.source->Target();
     const POINT sourceAt = dcs.source->ToTarget(sourceX, sourceY);
-    RECT rect = dcs.destination->ToTarget(RECT{x, y, x + width, y + height});
+    RECT rect = dcs.destination->ToTarget(NormalisedRect(x, y, width, height));
     // Only the part whose source lies on the source surface is transferred.
-    const int dx = sourceAt.x - rect.left;
-    const int dy = sourceAt.y - rect.top;
+    const LONG dx = platform::gdi::AddCoordinates(sourceAt.x, -rect.left);
+    const LONG dy = platform::gdi::AddCoordinates(sourceAt.y, -rect.top);
     rect = IntersectRects(rect, RECT{-dx, -dy, from.Width() - dx, from.Height() - dy});
     TransferFromSource(dcs, rect, RopCode(rop),
                        [dx, dy](const Surface& pixels, const SourceConversion& convert, LONG row,
@@ -243,25 +248,29 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     if (width == sourceWidth && height == sourceHeight && width > 0 && height > 0) {
         return BitBlt(destination, x, y, width, height, source, sourceX, sourceY, rop);
     }
-    const RECT logical = NormalisedRect(x, y, width, height);
-    const RECT rect = dcs.destination->ToTarget(logical);
+    // Only the destination pixels inside the clip are mapped, however large the rectangle.
+    const RECT rect = dcs.destination->ToTarget(NormalisedRect(x, y, width, height));
+    const RECT drawn = IntersectRects(rect, dcs.destination->Clip().Bounds());
+    if (IsEmptyRect(drawn)) {
+        return TRUE;
+    }
     const POINT sourceAt = dcs.source->ToTarget(sourceX, sourceY);
-    const std::vector<int> columnMap =
-        StretchMap(logical.right - logical.left, width, sourceAt.x, sourceWidth);
-    const std::vector<int> rowMap =
-        StretchMap(logical.bottom - logical.top, height, sourceAt.y, sourceHeight);
+    const std::vector<int> columnMap = StretchMap(drawn.left - rect.left, drawn.right - drawn.left,
+                                                  width, sourceAt.x, sourceWidth);
+    const std::vector<int> rowMap = StretchMap(drawn.top - rect.top, drawn.bottom - drawn.top,
+                                               height, sourceAt.y, sourceHeight);
     // The destination keeps its pixels where the mapped source lies outside the source.
     const Surface& from = *dcs.source->Target();
     const auto [firstColumn, endColumn] = InsideRun(columnMap, from.Width());
     const auto [firstRow, endRow] = InsideRun(rowMap, from.Height());
-    const RECT visible{rect.left + firstColumn, rect.top + firstRow, rect.left + endColumn,
-                       rect.top + endRow};
+    const RECT visible{drawn.left + firstColumn, drawn.top + firstRow, drawn.left + endColumn,
+                       drawn.top + endRow};
     TransferFromSource(dcs, visible, RopCode(rop),
                        [&](const Surface& pixels, const SourceConversion& convert, LONG row,
                            LONG left, int count, std::uint32_t* scratch) {
                            const std::uint32_t* in =
-                               pixels.Row(rowMap[static_cast<std::size_t>(row - rect.top)]);
-                           const int* map = columnMap.data() + (left - rect.left);
+                               pixels.Row(rowMap[static_cast<std::size_t>(row - drawn.top)]);
+                           const int* map = columnMap.data() + (left - drawn.left);
                            for (int i = 0; i < count; ++i) {
                                scratch[i] = convert(in[map[i]]);
                            }

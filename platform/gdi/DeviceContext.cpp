@@ -120,22 +120,19 @@ void DeviceContext::AttachBitmap(Bitmap* bitmap) {
 }
 
 POINT DeviceContext::LogicalToDevice(int x, int y) const {
-    return POINT{x + state_.viewportOrigin.x, y + state_.viewportOrigin.y};
+    return POINT{AddCoordinates(x, state_.viewportOrigin.x),
+                 AddCoordinates(y, state_.viewportOrigin.y)};
 }
 
 POINT DeviceContext::ToTarget(int x, int y) const {
-    return POINT{x + state_.viewportOrigin.x + origin_.x, y + state_.viewportOrigin.y + origin_.y};
+    const POINT device = LogicalToDevice(x, y);
+    return POINT{AddCoordinates(device.x, origin_.x), AddCoordinates(device.y, origin_.y)};
 }
 
 RECT DeviceContext::ToTarget(const RECT& logical) const {
-    const POINT shift = ToTarget(0, 0);
-    return RECT{logical.left + shift.x, logical.top + shift.y, logical.right + shift.x,
-                logical.bottom + shift.y};
-}
-
-RECT DeviceContext::DeviceToTarget(const RECT& device) const {
-    return RECT{device.left + origin_.x, device.top + origin_.y, device.right + origin_.x,
-                device.bottom + origin_.y};
+    const POINT topLeft = ToTarget(logical.left, logical.top);
+    const POINT bottomRight = ToTarget(logical.right, logical.bottom);
+    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 void DeviceContext::RecomputeClip() {
@@ -184,7 +181,8 @@ RECT DeviceContext::LogicalClipBox() const {
     }
     const RECT box = clip_.Bounds();
     const POINT shift = ToTarget(0, 0);
-    return RECT{box.left - shift.x, box.top - shift.y, box.right - shift.x, box.bottom - shift.y};
+    return RECT{AddCoordinates(box.left, -shift.x), AddCoordinates(box.top, -shift.y),
+                AddCoordinates(box.right, -shift.x), AddCoordinates(box.bottom, -shift.y)};
 }
 
 std::uint32_t DeviceContext::DevicePixel(COLORREF colour) const {
@@ -207,15 +205,15 @@ void DeviceContext::FillTargetRect(const RECT& target, std::uint32_t pixel) {
 void DeviceContext::BlendMask(int x, int y, int width, int height, const std::uint8_t* coverage,
                               int pitch, COLORREF colour) {
     const POINT at = ToTarget(x, y);
-    const RECT area{at.x, at.y, at.x + width, at.y + height};
+    const RECT area{at.x, at.y, AddCoordinates(at.x, width), AddCoordinates(at.y, height)};
     const std::uint32_t pixel = DevicePixel(colour);
     for (const RECT& clip : clip_.Rects()) {
         const RECT part = IntersectRects(area, clip);
         for (LONG row = part.top; row < part.bottom; ++row) {
-            const std::uint8_t* weights = coverage + (row - at.y) * pitch - at.x;
+            const std::uint8_t* weights = coverage + (row - at.y) * pitch;
             std::uint32_t* pixels = target_->Row(row);
             for (LONG column = part.left; column < part.right; ++column) {
-                const unsigned weight = weights[column];
+                const unsigned weight = weights[column - at.x];
                 if (weight == 255 || (monochrome_ && weight >= 128)) {
                     pixels[column] = pixel;
                 } else if (weight != 0 && !monochrome_) {

@@ -76,8 +76,6 @@ public:
     // Logical to target coordinates.
     POINT ToTarget(int x, int y) const;
     RECT ToTarget(const RECT& logical) const;
-    // Device (DC-relative) to target coordinates.
-    RECT DeviceToTarget(const RECT& device) const;
     POINT LogicalToDevice(int x, int y) const;
 
     // The user clip, in device coordinates; none means the base clip alone.

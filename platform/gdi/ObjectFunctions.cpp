@@ -113,16 +113,17 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
 }
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
-    const Bitmap* pattern = FromHandle<Bitmap>(bitmap);
+    Bitmap* pattern = FromHandle<Bitmap>(bitmap);
     if (pattern == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    if (pattern->Pixels().Width() == 0 || pattern->Pixels().Height() == 0) {
+    const platform::gdi::Surface& pixels = pattern->CurrentPixels();
+    if (pixels.Width() == 0 || pixels.Height() == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return Register<HBRUSH>(Brush::MakePattern(pattern->Pixels(), pattern->IsMonochrome()));
+    return Register<HBRUSH>(Brush::MakePattern(pixels, pattern->IsMonochrome()));
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {

@@ -66,6 +66,11 @@ void Coalesce(std::vector<RECT>& rects) {
 
 } // namespace
 
+LONG AddCoordinates(LONG value, LONG by) {
+    constexpr long long kLimit = 1LL << 30;
+    return static_cast<LONG>(std::clamp(static_cast<long long>(value) + by, -kLimit, kLimit));
+}
+
 bool IsEmptyRect(const RECT& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
 }
@@ -152,11 +157,11 @@ void Region::Intersect(const Region& other) {
 
 void Region::Offset(int dx, int dy) {
     for (RECT& rect : rects_) {
-        rect.left += dx;
-        rect.right += dx;
-        rect.top += dy;
-        rect.bottom += dy;
+        rect = RECT{AddCoordinates(rect.left, dx), AddCoordinates(rect.top, dy),
+                    AddCoordinates(rect.right, dx), AddCoordinates(rect.bottom, dy)};
     }
+    // Clamping may have squeezed rectangles far away to nothing.
+    std::erase_if(rects_, IsEmptyRect);
 }
 
 RECT Region::Bounds() const {

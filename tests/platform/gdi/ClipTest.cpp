@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -220,4 +221,36 @@ TEST(SaveDC, ScopedStateUndoesAPaintRoutineThatReturnsEarly) {
         EXPECT_EQ(box.right, 2);
     }
     EXPECT_TRUE(DeleteObject(pen));
+}
+
+// Coordinates from far outside the bitmap neither overflow nor make the work grow with the
+// size asked for: only the pixels inside the clip are visited.
+TEST(Clipping, FarAwayCoordinatesAreCheapAndExact) {
+    constexpr int kFar = 1'000'000'000;
+    Canvas canvas(6, 6);
+    MoveToEx(canvas.Dc(), -kFar, -kFar, nullptr);
+    LineTo(canvas.Dc(), kFar, kFar);
+    EXPECT_EQ(canvas.Rows(), (Rows{"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"}));
+
+    canvas.Fill(RGB(255, 255, 255));
+    MoveToEx(canvas.Dc(), 0, 0, nullptr);
+    LineTo(canvas.Dc(), kFar / 10 * 3, kFar / 10);
+    EXPECT_EQ(canvas.Rows(), (Rows{"##....", "..###.", ".....#", "......", "......", "......"}));
+
+    Canvas source(2, 2, RGB(0, 0, 0));
+    canvas.Fill(RGB(255, 255, 255));
+    EXPECT_TRUE(StretchBlt(canvas.Dc(), -kFar, -kFar, 2 * kFar, 2 * kFar, source.Dc(), 0, 0, 2, 2,
+                           SRCCOPY));
+    EXPECT_EQ(canvas.At(5, 5), RGB(0, 0, 0));
+    const int extreme = std::numeric_limits<int>::max();
+    EXPECT_TRUE(
+        BitBlt(canvas.Dc(), extreme, extreme, extreme, extreme, source.Dc(), -extreme, 0, SRCCOPY));
+    EXPECT_TRUE(PatBlt(canvas.Dc(), std::numeric_limits<int>::min(), 0, extreme, 3, WHITENESS));
+    EXPECT_EQ(canvas.At(0, 0), RGB(0, 0, 0)) << "both blits lie wholly off the bitmap";
+    SetViewportOrgEx(canvas.Dc(), extreme, extreme, nullptr);
+    const RECT all{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), extreme,
+                   extreme};
+    EXPECT_TRUE(FillRect(canvas.Dc(), &all, reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))));
+    EXPECT_EQ(IntersectClipRect(canvas.Dc(), 0, 0, extreme, extreme), NULLREGION);
+    EXPECT_EQ(canvas.At(0, 5), RGB(128, 128, 128)) << "the shifted rectangle still covers it";
 }
