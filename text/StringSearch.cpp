@@ -85,11 +85,11 @@ INT String::IndexOf(const String& value, INT start, INT count) const {
     if (value.Length() > count) {
         return -1;
     }
-    // Candidates are the positions where the value still fits inside the range.
-    range.end -= value.Length() - 1;
     if (value.IsEmpty()) {
         return start;
     }
+    // Candidates are the positions where the value still fits inside the range.
+    range.end -= value.Length() - 1;
     return FirstWhere(range, [&](INT position) { return MatchesAt(chars_, position, value); });
 }
 

@@ -1,4 +1,5 @@
 #include "text/Box.h"
+#include "platform/module/ModuleRegistration.h"
 #include "runtime/NotImplementedException.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"
 #include "tests/text/TextTesting.h"
@@ -182,6 +183,15 @@ TEST(BoxedValues, NewGuidsAreNotZeroAndDiffer) {
     GUID second = Guid::NewGuid();
     EXPECT_FALSE(GuidsEqual(first, GUID{}));
     EXPECT_FALSE(GuidsEqual(first, second));
+}
+
+TEST(BoxedValues, NewGuidIsZeroWithoutTheSystemGenerator) {
+    platform::module::RegisterSystemModule(u"rpcrt4.dll", {});
+    GUID guid = Guid::NewGuid();
+    platform::module::RegisterSystemModule(
+        u"rpcrt4.dll", {{u"UuidCreate", 0, reinterpret_cast<FARPROC>(&UuidCreate)}});
+    EXPECT_TRUE(GuidsEqual(guid, GUID{}));
+    EXPECT_FALSE(GuidsEqual(Guid::NewGuid(), GUID{}));
 }
 
 } // namespace
