@@ -87,11 +87,9 @@ struct LOGBRUSH {
 
 #define OBJ_PEN 1
 #define OBJ_BRUSH 2
-#define OBJ_DC 3
 #define OBJ_FONT 6
 #define OBJ_BITMAP 7
 #define OBJ_REGION 8
-#define OBJ_MEMDC 10
 
 #define WHITE_BRUSH 0
 #define LTGRAY_BRUSH 1

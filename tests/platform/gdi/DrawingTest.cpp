@@ -249,3 +249,21 @@ TEST(BlendMask, WeighsTheColourByCoverage) {
     EXPECT_EQ(canvas.At(3, 0), RGB(191, 191, 191));
     EXPECT_EQ(canvas.At(0, 1), RGB(255, 255, 255)) << "only one row was asked for";
 }
+
+TEST(OneBitTarget, ColoursBecomeBlackOrWhiteByBrightness) {
+    const HBITMAP mask = CreateBitmap(4, 1, 1, 1, nullptr);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, mask);
+    const int brushes[] = {WHITE_BRUSH, LTGRAY_BRUSH, DKGRAY_BRUSH, GRAY_BRUSH};
+    const COLORREF expected[] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(0, 0, 0),
+                                 RGB(255, 255, 255)};
+    for (int x = 0; x < 4; ++x) {
+        const RECT pixel{x, 0, x + 1, 1};
+        FillRect(dc, &pixel, reinterpret_cast<HBRUSH>(GetStockObject(brushes[x])));
+        EXPECT_EQ(GetPixel(dc, x, 0), expected[x]) << x;
+    }
+    EXPECT_EQ(SetPixel(dc, 0, 0, RGB(200, 10, 10)), RGB(0, 0, 0));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(mask);
+}

@@ -130,6 +130,7 @@ TEST(BadHandles, FailWithoutHarm) {
     EXPECT_EQ(IntersectClipRect(kBadDc, 0, 0, 1, 1), ERROR);
     EXPECT_EQ(GetDeviceCaps(kBadDc, LOGPIXELSY), 0);
     EXPECT_EQ(platform::gdi::FromHandle(kBadDc), nullptr);
+    { const platform::gdi::ScopedDcState saved(kBadDc); }
     // A handle of one table is unknown to the other.
     EXPECT_EQ(platform::gdi::LookupObject(reinterpret_cast<HGDIOBJ>(canvas.Dc())), nullptr);
     EXPECT_EQ(platform::gdi::FromHandle(reinterpret_cast<HDC>(canvas.Bitmap())), nullptr);

@@ -1,4 +1,5 @@
 #include "platform/gdi/Region.h"
+#include "platform/gdi/Gdi.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +86,46 @@ TEST(Region, RepeatedUnionsOfTheSameOrNeighbouringRectanglesDoNotFragment) {
     EXPECT_EQ(region.Rects().size(), 1u);
     const RECT bounds = region.Bounds();
     EXPECT_EQ(bounds.bottom, 70);
+}
+
+TEST(RegionHandles, CombineRgnGivesTheRegionTypeAndBox) {
+    struct Case {
+        const char* name;
+        int mode;
+        int type;
+        RECT box;
+    };
+    const Case cases[] = {
+        {"And", RGN_AND, SIMPLEREGION, {2, 1, 3, 2}},
+        {"Or", RGN_OR, COMPLEXREGION, {0, 0, 5, 3}},
+        {"Diff", RGN_DIFF, COMPLEXREGION, {0, 0, 3, 2}},
+        {"Xor", RGN_XOR, COMPLEXREGION, {0, 0, 5, 3}},
+        {"Copy", RGN_COPY, SIMPLEREGION, {0, 0, 3, 2}},
+    };
+    const HRGN first = CreateRectRgn(0, 0, 3, 2);
+    const HRGN second = CreateRectRgn(2, 1, 5, 3);
+    const HRGN result = CreateRectRgn(0, 0, 0, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(CombineRgn(result, first, second, c.mode), c.type) << c.name;
+        RECT box{};
+        EXPECT_EQ(GetRgnBox(result, &box), c.type) << c.name;
+        EXPECT_EQ(box.left, c.box.left) << c.name;
+        EXPECT_EQ(box.top, c.box.top) << c.name;
+        EXPECT_EQ(box.right, c.box.right) << c.name;
+        EXPECT_EQ(box.bottom, c.box.bottom) << c.name;
+    }
+    EXPECT_EQ(CombineRgn(result, first, first, RGN_DIFF), NULLREGION);
+    EXPECT_EQ(CombineRgn(result, first, second, 9), ERROR);
+    EXPECT_EQ(CombineRgn(result, first, nullptr, RGN_OR), ERROR);
+    const HBRUSH brush = CreateSolidBrush(0);
+    EXPECT_EQ(CombineRgn(reinterpret_cast<HRGN>(brush), first, second, RGN_OR), ERROR)
+        << "a brush is not a region";
+    RECT box{};
+    EXPECT_EQ(GetRgnBox(nullptr, &box), ERROR);
+    EXPECT_EQ(CreateRectRgnIndirect(nullptr), nullptr);
+    for (const HGDIOBJ object :
+         {platform::gdi::ToObjectHandle(first), platform::gdi::ToObjectHandle(second),
+          platform::gdi::ToObjectHandle(result), platform::gdi::ToObjectHandle(brush)}) {
+        EXPECT_TRUE(DeleteObject(object));
+    }
 }
