@@ -21,3 +21,17 @@ std::string Describe(IException* exception) {
 
 ThrownException::ThrownException(InterfacePtr<IException> exception)
     : exception_(std::move(exception)), description_(Describe(exception_)) {}
+
+InterfacePtr<IException> CurrentException() {
+    std::exception_ptr current = std::current_exception();
+    if (current == nullptr) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(current);
+    } catch (const ThrownException& thrown) {
+        return thrown.Get();
+    } catch (...) {
+        return {};
+    }
+}

@@ -33,6 +33,10 @@ private:
     std::string description_;
 };
 
+// Inside a handler (or a function it calls): the exception being handled, or empty when no
+// exception of the class library is being handled.
+InterfacePtr<IException> CurrentException();
+
 // Runs block and drops any exception of the class library it throws (window message
 // handlers work this way). Returns true when the block completed.
 template <class Block> bool RunDroppingExceptions(Block&& block) {

@@ -300,6 +300,20 @@ TEST(TryFrames, LastErrorSurvivesThrowAndCatch) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 
+TEST(TryFrames, CurrentExceptionIsTheOneBeingHandled) {
+    EXPECT_TRUE(CurrentException().IsEmpty());
+    try {
+        ThrowNotSupportedException();
+    } catch (const ThrownException& thrown) {
+        EXPECT_EQ(CurrentException().Get(), thrown.Get().Get());
+    }
+    try {
+        throw 5;
+    } catch (...) {
+        EXPECT_TRUE(CurrentException().IsEmpty());
+    }
+}
+
 TEST(TryFrames, DroppingHandlerSwallowsAndReports) {
     EXPECT_FALSE(RunDroppingExceptions([] { ThrowNotSupportedException(); }));
     EXPECT_TRUE(RunDroppingExceptions([] {}));
