@@ -1,0 +1,27 @@
+#include "system/SubKeyEnum.h"
+
+#include "runtime/TypeRegistry.h"
+
+PACELOT_DEFINE_CLASS(SubKeyEnum, Object, "0F5B01A9-8F9E-4235-94BF-A8E8BC407C4E", IStringEnum,
+                     ICloneable)
+
+namespace {
+
+LONG QuerySubKeys(HKEY key, DWORD* count, DWORD* longest) {
+    return RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, count, longest, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr);
+}
+
+LONG EnumerateSubKey(HKEY key, DWORD index, WCHAR* name, DWORD* size) {
+    return RegEnumKeyExW(key, index, name, size, nullptr, nullptr, nullptr, nullptr);
+}
+
+constexpr RegistryNameSource subKeys{&QuerySubKeys, &EnumerateSubKey};
+
+} // namespace
+
+SubKeyEnum::SubKeyEnum(HKEY handle, DWORD position) : RegistryNameEnum(handle, subKeys, position) {}
+
+InterfacePtr<IObject> SubKeyEnum::Clone() {
+    return MakeObject<SubKeyEnum>(Handle(), Position());
+}

@@ -1,0 +1,27 @@
+#include "system/ValueEnum.h"
+
+#include "runtime/TypeRegistry.h"
+
+PACELOT_DEFINE_CLASS(ValueEnum, Object, "E22D2A39-5880-4D3D-8E4D-8D88BE57F539", IStringEnum,
+                     ICloneable)
+
+namespace {
+
+LONG QueryValues(HKEY key, DWORD* count, DWORD* longest) {
+    return RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, count,
+                            longest, nullptr, nullptr, nullptr);
+}
+
+LONG EnumerateValue(HKEY key, DWORD index, WCHAR* name, DWORD* size) {
+    return RegEnumValueW(key, index, name, size, nullptr, nullptr, nullptr, nullptr);
+}
+
+constexpr RegistryNameSource values{&QueryValues, &EnumerateValue};
+
+} // namespace
+
+ValueEnum::ValueEnum(HKEY handle, DWORD position) : RegistryNameEnum(handle, values, position) {}
+
+InterfacePtr<IObject> ValueEnum::Clone() {
+    return MakeObject<ValueEnum>(Handle(), Position());
+}

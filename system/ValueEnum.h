@@ -1,0 +1,13 @@
+// The names of a key's values.
+#pragma once
+
+#include "system/RegistryNameEnum.h"
+
+class ValueEnum : public RegistryNameEnum {
+    PACELOT_OBJECT(ValueEnum)
+public:
+    explicit ValueEnum(HKEY handle, DWORD position = 0);
+
+    // The same handle and position; count and longest length asked afresh, no current name.
+    InterfacePtr<IObject> Clone() override;
+};
