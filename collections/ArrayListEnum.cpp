@@ -53,7 +53,5 @@ InterfacePtr<IObject> ArrayListEnum::Clone() {
 }
 
 void ArrayListEnum::CheckVersion() const {
-    if (listImpl_->Version() != version_) {
-        ThrowInvalidOperationException(u"Enumerator cannot be used to modify collection.");
-    }
+    CheckEnumeratorVersion(version_, listImpl_->Version());
 }

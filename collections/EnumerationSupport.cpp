@@ -1,5 +1,7 @@
 #include "collections/EnumerationSupport.h"
 
+#include "runtime/Throw.h"
+
 #include <algorithm>
 
 std::vector<InterfacePtr<IObject>> EnumerateItems(ICollection* collection) {
@@ -23,4 +25,10 @@ bool MoveNextAndQuery(IEnumerator& enumerator, REFIID iid, void** result) {
         item->QueryInterface(iid, result);
     }
     return true;
+}
+
+void CheckEnumeratorVersion(LONG seen, LONG current) {
+    if (seen != current) {
+        ThrowInvalidOperationException(u"Enumerator cannot be used to modify collection.");
+    }
 }

@@ -13,3 +13,7 @@ std::vector<InterfacePtr<IObject>> EnumerateItems(ICollection* collection);
 // IEnumerator::Next through the enumerator's own MoveNext and Current: on success the current
 // item's interface iid into *result, nullptr for a null item (which has nothing to query).
 bool MoveNextAndQuery(IEnumerator& enumerator, REFIID iid, void** result);
+
+// Throws InvalidOperationException "Enumerator cannot be used to modify collection." when the
+// collection's version is no longer the one the enumerator saw.
+void CheckEnumeratorVersion(LONG seen, LONG current);
