@@ -4,6 +4,7 @@
 #include "platform/display/Screen.h"
 #include "platform/kernel/LastError.h"
 #include "platform/window/Dispatch.h"
+#include "platform/window/ShellHooks.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
 
@@ -70,6 +71,9 @@ void KeyMessage(const InputEvent& event, bool down) {
     Manager().keysDown.set(key & 0xFF, down);
     if (down) {
         Manager().keyCharacters[key & 0xFF] = key == event.key ? event.character : 0;
+    }
+    if (OfferKeyToShell(key, down)) {
+        return;
     }
     if (const HotKey* hotKey = FindHotKey(key)) {
         if (down || (hotKey->modifiers & MOD_KEYUP) != 0) {

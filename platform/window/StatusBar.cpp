@@ -3,6 +3,7 @@
 #include "platform/display/Screen.h"
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/window/ShellHooks.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
 
@@ -81,6 +82,7 @@ void CaptionChanged() {
     if (statusBar != nullptr && statusBar != GetDesktopWindow()) {
         InvalidateRect(statusBar, nullptr, FALSE);
     }
+    TellShellForegroundChanged();
 }
 
 } // namespace platform::window
