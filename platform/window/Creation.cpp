@@ -3,6 +3,8 @@
 #include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/Invalidation.h"
+#include "platform/window/NonClient.h"
+#include "platform/window/ScrollBars.h"
 #include "platform/window/StatusBar.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
@@ -48,7 +50,7 @@ HWND OwnerFor(DWORD style, HWND parent) {
 }
 
 void SendGeometry(Window& window) {
-    Send(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window.Width(), window.Height()));
+    Send(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window.ClientWidth(), window.ClientHeight()));
     Send(window, WM_MOVE, 0, MAKELPARAM(window.rect.left, window.rect.top));
 }
 
@@ -84,6 +86,7 @@ void DestroyTree(Window& window) {
     }
     Send(window, WM_NCDESTROY, 0, 0);
     PurgeReferences(window);
+    ForgetScrollTracking(window);
     Unlink(window);
     window.lifetime = Lifetime::Destroyed;
     Manager().Forget(window.handle);
@@ -133,6 +136,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     window->instance = instance;
     window->text = windowName != nullptr ? windowName : u"";
     window->extraBytes.assign(static_cast<std::size_t>(windowClass->description.cbWndExtra), 0);
+    FitFrame(*window);
     HWND handle = Manager().Adopt(window);
     Link(*window, *parentWindow, (style & WS_CHILD) != 0 ? Placement::Bottom : Placement::Top);
 

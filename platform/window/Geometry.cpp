@@ -4,6 +4,7 @@
 #include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/Invalidation.h"
+#include "platform/window/NonClient.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
 #include "platform/window/ZOrder.h"
@@ -86,11 +87,13 @@ void ApplyRect(Window& window, const RECT& rect, bool redraw) {
     bool moved = before.left != rect.left || before.top != rect.top;
     bool sized = window.Width() != before.right - before.left ||
                  window.Height() != before.bottom - before.top;
+    FitFrame(window);
     if (moved) {
         Send(window, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
     }
     if (sized) {
-        Send(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window.Width(), window.Height()));
+        Send(window, WM_SIZE, SIZE_RESTORED,
+             MAKELPARAM(window.ClientWidth(), window.ClientHeight()));
     }
 }
 
@@ -100,7 +103,8 @@ Window* HitTest(Window& window, POINT point) {
         bool inside =
             point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
         if (inside && child->IsShown() && (child->IsEnabled() || !child->IsChild())) {
-            return HitTest(*child, POINT{point.x - r.left, point.y - r.top});
+            POINT inChild{point.x - r.left - child->inset.left, point.y - r.top - child->inset.top};
+            return HitTest(*child, inChild);
         }
     }
     return &window;
@@ -162,6 +166,9 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
         }
     }
     ApplyRect(*window, NewRect(*window, x, y, width, height, flags), redraw);
+    if ((flags & SWP_FRAMECHANGED) != 0) {
+        UpdateFrame(*window);
+    }
     if ((flags & SWP_SHOWWINDOW) != 0) {
         SetShown(*window, true);
     } else if ((flags & SWP_HIDEWINDOW) != 0) {
@@ -187,7 +194,7 @@ BOOL GetWindowRect(HWND handle, LPRECT rect) {
     if (window == nullptr || rect == nullptr) {
         return FALSE;
     }
-    POINT origin = window->ScreenOrigin();
+    POINT origin = window->FrameOrigin();
     *rect = RECT{origin.x, origin.y, origin.x + window->Width(), origin.y + window->Height()};
     return TRUE;
 }
@@ -237,7 +244,8 @@ HWND ChildWindowFromPoint(HWND parent, POINT point) {
     if (window == nullptr) {
         return nullptr;
     }
-    if (point.x < 0 || point.y < 0 || point.x >= window->Width() || point.y >= window->Height()) {
+    if (point.x < 0 || point.y < 0 || point.x >= window->ClientWidth() ||
+        point.y >= window->ClientHeight()) {
         return nullptr;
     }
     for (Window* child : window->children) {

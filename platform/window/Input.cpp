@@ -4,6 +4,7 @@
 #include "platform/display/Screen.h"
 #include "platform/kernel/LastError.h"
 #include "platform/window/Dispatch.h"
+#include "platform/window/ScrollBars.h"
 #include "platform/window/ShellHooks.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
@@ -108,12 +109,44 @@ void ActivateUnderPen(HWND window) {
     }
 }
 
+bool InClientArea(const Window& window, POINT screen) {
+    POINT origin = window.ScreenOrigin();
+    return screen.x >= origin.x && screen.y >= origin.y &&
+           screen.x < origin.x + window.ClientWidth() &&
+           screen.y < origin.y + window.ClientHeight();
+}
+
+// A scroll bar that follows the pen gets it; else true when the pen is on a window's frame
+// (and then a scroll bar there may start following it).
+bool PenOnFrame(const InputEvent& event, Window* target) {
+    if (FollowingPen()) {
+        if (event.kind == InputEvent::Kind::PenMove) {
+            PenMovedOnBar(event.point);
+        } else if (event.kind == InputEvent::Kind::PenUp) {
+            PenUpOnBar(event.point);
+        }
+        return true;
+    }
+    if (target == nullptr || InClientArea(*target, event.point)) {
+        return false;
+    }
+    if (event.kind == InputEvent::Kind::PenDown) {
+        ActivateUnderPen(target->handle);
+        POINT origin = target->FrameOrigin();
+        PenDownOnFrame(*target, POINT{event.point.x - origin.x, event.point.y - origin.y});
+    }
+    return true;
+}
+
 void PenMessage(const InputEvent& event) {
     HWND window = GetCapture();
-    if (window == nullptr) {
+    if (window == nullptr || FollowingPen()) {
         window = WindowFromPoint(event.point);
         Window* target = Manager().Find(window);
         if (target == nullptr || !target->IsEnabled() || target == &Manager().Desktop()) {
+            target = nullptr;
+        }
+        if (PenOnFrame(event, target) || target == nullptr) {
             return;
         }
     }

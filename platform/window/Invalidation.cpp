@@ -14,15 +14,6 @@ RECT ClientOnScreen(const Window& window) {
     return Offset(window.ClientRect(), window.ScreenOrigin());
 }
 
-void SubtractShownWindows(gdi::Region& region, const std::vector<Window*>& windows,
-                          std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (windows[i]->IsShown()) {
-            region.Subtract(ClientOnScreen(*windows[i]));
-        }
-    }
-}
-
 std::size_t IndexIn(const std::vector<Window*>& siblings, const Window* window) {
     std::size_t index = 0;
     while (siblings[index] != window) {
@@ -31,7 +22,42 @@ std::size_t IndexIn(const std::vector<Window*>& siblings, const Window* window) 
     return index;
 }
 
+RECT FrameOnScreen(const Window& window) {
+    return Offset(RECT{0, 0, window.Width(), window.Height()}, window.FrameOrigin());
+}
+
+void SubtractShownWindows(gdi::Region& region, const std::vector<Window*>& windows,
+                          std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (windows[i]->IsShown()) {
+            region.Subtract(FrameOnScreen(*windows[i]));
+        }
+    }
+}
+
+// What shows of the window's rectangle: clipped by the ancestors and by the siblings in
+// front of it and of every ancestor.
+gdi::Region ShownPart(const Window& window, const RECT& screenRect) {
+    if (!window.IsVisibleOnScreen()) {
+        return gdi::Region();
+    }
+    gdi::Region region(screenRect);
+    for (const Window* ancestor = window.parent; ancestor != nullptr; ancestor = ancestor->parent) {
+        region.Intersect(ClientOnScreen(*ancestor));
+    }
+    for (const Window* node = &window; node->parent != nullptr; node = node->parent) {
+        const auto& siblings = node->parent->children;
+        SubtractShownWindows(region, siblings, IndexIn(siblings, node));
+    }
+    return region;
+}
+
 void ExposeTree(Window& window, const gdi::Region& screen) {
+    if (window.HasFrame()) {
+        gdi::Region frame = FrameRegion(window);
+        frame.Intersect(screen);
+        window.frameDirty = window.frameDirty || !frame.IsEmpty();
+    }
     gdi::Region shown = VisibleRegion(window);
     shown.Intersect(screen);
     if (!shown.IsEmpty()) {
@@ -51,6 +77,12 @@ Window* FindToPaint(Window& window, HWND filter) {
         return nullptr;
     }
     bool eligible = filter == nullptr || window.handle == filter;
+    if (eligible && window.frameDirty) {
+        if (!FrameRegion(window).IsEmpty()) {
+            return &window;
+        }
+        window.frameDirty = false;
+    }
     if (eligible && !window.update.IsEmpty()) {
         gdi::Region shown = VisibleRegion(window);
         POINT origin = window.ScreenOrigin();
@@ -73,7 +105,7 @@ Window* FindToPaint(Window& window, HWND filter) {
 } // namespace
 
 RECT ScreenArea(const Window& window) {
-    RECT area = ClientOnScreen(window);
+    RECT area = FrameOnScreen(window);
     for (const Window* ancestor = window.parent; ancestor != nullptr; ancestor = ancestor->parent) {
         area = gdi::IntersectRects(area, ClientOnScreen(*ancestor));
     }
@@ -81,15 +113,17 @@ RECT ScreenArea(const Window& window) {
 }
 
 gdi::Region VisibleRegion(const Window& window) {
-    if (!window.IsVisibleOnScreen()) {
+    gdi::Region region = ShownPart(window, ClientOnScreen(window));
+    SubtractShownWindows(region, window.children, window.children.size());
+    return region;
+}
+
+gdi::Region FrameRegion(const Window& window) {
+    if (!window.HasFrame()) {
         return gdi::Region();
     }
-    gdi::Region region(ScreenArea(window));
-    SubtractShownWindows(region, window.children, window.children.size());
-    for (const Window* node = &window; node->parent != nullptr; node = node->parent) {
-        const auto& siblings = node->parent->children;
-        SubtractShownWindows(region, siblings, IndexIn(siblings, node));
-    }
+    gdi::Region region = ShownPart(window, FrameOnScreen(window));
+    region.Subtract(ClientOnScreen(window));
     return region;
 }
 

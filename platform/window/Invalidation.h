@@ -14,6 +14,8 @@ enum class Erase { No, Yes };
 RECT ScreenArea(const Window& window);
 // The pixels the window's client area shows, in screen coordinates.
 gdi::Region VisibleRegion(const Window& window);
+// The pixels the window's frame (border and scroll bars) shows, in screen coordinates.
+gdi::Region FrameRegion(const Window& window);
 
 // Adds part of the client area (client coordinates) to the window's update region.
 void Invalidate(Window& window, const gdi::Region& client, Erase erase);
@@ -24,8 +26,8 @@ void Validate(Window& window, const gdi::Region* client);
 void Expose(const gdi::Region& screen);
 void Expose(const RECT& screen);
 
-// The first window, parents before children, whose update region shows on the screen.
-// Update regions that do not show are dropped on the way.
+// The first window, parents before children, whose update region or dirty frame shows on
+// the screen. Update regions that do not show are dropped on the way.
 Window* NextToPaint(HWND filter);
 
 } // namespace platform::window

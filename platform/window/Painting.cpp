@@ -6,6 +6,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Invalidation.h"
+#include "platform/window/NonClient.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
 
@@ -181,7 +182,7 @@ BOOL UpdateWindow(HWND handle) {
     if (window == nullptr) {
         return FALSE;
     }
-    if (!window->update.IsEmpty() && window->IsVisibleOnScreen()) {
+    if ((!window->update.IsEmpty() || window->frameDirty) && window->IsVisibleOnScreen()) {
         Send(*window, WM_PAINT, 0, 0);
     }
     return TRUE;
@@ -229,6 +230,9 @@ HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
     Window* window = Lookup(handle);
     if (window == nullptr || paint == nullptr) {
         return nullptr;
+    }
+    if (window->frameDirty) {
+        DrawFrame(*window);
     }
     gdi::Region screenClip = DrawableRegion(*window, window->update);
     bool erase = window->erasePending;

@@ -4,6 +4,7 @@
 #include "platform/window/Keys.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "platform/window/ScrollInfo.h"
 #include "platform/window/SystemInfo.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowFunctions.h"

@@ -14,10 +14,15 @@ bool Window::IsVisibleOnScreen() const {
 POINT Window::ScreenOrigin() const {
     POINT origin{0, 0};
     for (const Window* window = this; window != nullptr; window = window->parent) {
-        origin.x += window->rect.left;
-        origin.y += window->rect.top;
+        origin.x += window->rect.left + window->inset.left;
+        origin.y += window->rect.top + window->inset.top;
     }
     return origin;
+}
+
+POINT Window::FrameOrigin() const {
+    POINT origin = ScreenOrigin();
+    return POINT{origin.x - inset.left, origin.y - inset.top};
 }
 
 Window* Window::TopLevel() {

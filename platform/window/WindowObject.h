@@ -6,6 +6,9 @@
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowFunctions.h"
 
+#include "platform/window/ScrollBarState.h"
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +27,8 @@ public:
     Window* parent = nullptr;      // the desktop for top-level windows
     HWND owner = nullptr;          // top-level windows only
     std::vector<Window*> children; // z-order, the topmost first
-    RECT rect{};                   // in the parent's client coordinates
+    RECT rect{};  // the whole window, frame included, in the parent's client coordinates
+    RECT inset{}; // the frame's width on each side of the client area
     DWORD style = 0;
     DWORD exStyle = 0;
     LONG_PTR id = 0; // child windows: the control identifier
@@ -32,8 +36,10 @@ public:
     HINSTANCE instance = nullptr;
     std::u16string text;
     std::vector<unsigned char> extraBytes;
-    gdi::Region update; // invalid part, in client coordinates
+    ScrollBarState scrollBars[2]; // SB_HORZ, SB_VERT
+    gdi::Region update;           // invalid part, in client coordinates
     bool erasePending = false;
+    bool frameDirty = false; // the frame needs drawing before the next paint
     Lifetime lifetime = Lifetime::Alive;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
@@ -42,11 +48,18 @@ public:
     bool IsAlive() const { return lifetime != Lifetime::Destroyed; }
     int Width() const { return rect.right - rect.left; }
     int Height() const { return rect.bottom - rect.top; }
-    RECT ClientRect() const { return RECT{0, 0, Width(), Height()}; }
+    int ClientWidth() const { return std::max(0, Width() - inset.left - inset.right); }
+    int ClientHeight() const { return std::max(0, Height() - inset.top - inset.bottom); }
+    RECT ClientRect() const { return RECT{0, 0, ClientWidth(), ClientHeight()}; }
+    bool HasFrame() const {
+        return inset.left != 0 || inset.top != 0 || inset.right != 0 || inset.bottom != 0;
+    }
     // True when the window and every ancestor are shown.
     bool IsVisibleOnScreen() const;
     // The top-left corner of the client area in screen coordinates.
     POINT ScreenOrigin() const;
+    // The top-left corner of the window (its frame included) in screen coordinates.
+    POINT FrameOrigin() const;
     // The child window that is neither the desktop nor below it: the top-level ancestor.
     Window* TopLevel();
     bool IsDescendantOf(const Window* ancestor) const;

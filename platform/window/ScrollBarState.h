@@ -1,0 +1,24 @@
+// The state of a window's standard scroll bar.
+#pragma once
+
+namespace platform::window {
+
+struct ScrollBarState {
+    int min = 0;
+    int max = 100;
+    unsigned page = 0;
+    int pos = 0;
+    int trackPos = 0;
+
+    // The highest position the page allows.
+    int MaxPos() const {
+        int last = max - (page > 0 ? static_cast<int>(page) - 1 : 0);
+        return last < min ? min : last;
+    }
+    // True when the range is larger than a page, so there is something to scroll.
+    bool IsNeeded() const {
+        return max > min && (page == 0 || static_cast<long long>(max) - min + 1 > page);
+    }
+};
+
+} // namespace platform::window
