@@ -110,8 +110,13 @@ Time ChronoBase::Elapsed() {
 // Each call holds its own reference, so that a host which disposes the timer while it
 // handles the call does not pull the interface away under it.
 void ChronoBase::ShowDigits() {
+    if (!counterLabel_.IsEmpty()) {
+        ShowDigits(GetDigits());
+    }
+}
+
+void ChronoBase::ShowDigits(const DisplayDigits& digits) {
     if (InterfacePtr<IGuiCounterLabel> label = counterLabel_; !label.IsEmpty()) {
-        DisplayDigits digits = GetDigits();
         label->SetDigits(digits.data());
     }
 }

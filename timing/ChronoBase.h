@@ -65,6 +65,10 @@ public:
     // Lets go of the six interfaces; the timer goes on working without them.
     void Dispose() override;
 
+    // Shows GetDigits, or the given digits, on the counter label.
+    void ShowDigits();
+    void ShowDigits(const DisplayDigits& digits);
+
 protected:
     static constexpr LONG defaultTickPeriod = 40; // 25 refreshes a second
 
@@ -76,7 +80,6 @@ protected:
     void SetRunState(ChronoState state) noexcept { state_ = state; }
     // Stop value, running or paused time, each less the start reference.
     Time Elapsed();
-    void ShowDigits();
     void StartHostTimer();
     void StopHostTimer();
     // Hands the alarm to the presenter, if there is one.

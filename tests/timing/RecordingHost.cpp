@@ -4,6 +4,7 @@
 #include "tests/support/runtime/ClassLibraryTesting.h"
 #include "timing/DisplayDigits.h"
 
+#include <algorithm>
 #include <cstdio>
 
 PACELOT_DEFINE_CLASS(RecordingHost, Object, "301375D5-6533-479F-BB5C-6906557C13F8", ITimer,
@@ -69,6 +70,9 @@ void RecordingHost::CollapseAll() {
 
 void RecordingHost::Raise(DWORD code, const String& text) {
     log_.push_back("Raise " + std::to_string(code) + " " + Utf8(text));
+    if (onRaise) {
+        onRaise();
+    }
 }
 
 std::vector<std::string> RecordingHost::Take() {
@@ -77,10 +81,11 @@ std::vector<std::string> RecordingHost::Take() {
     return taken;
 }
 
-std::vector<std::string> RecordingHost::Take(const std::string& kind) {
+std::vector<std::string> RecordingHost::Take(const std::vector<std::string>& kinds) {
     std::vector<std::string> selected;
     for (std::string& line : Take()) {
-        if (line.starts_with(kind + " ") || line == kind) {
+        std::string kind = line.substr(0, line.find(' '));
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) {
             selected.push_back(std::move(line));
         }
     }

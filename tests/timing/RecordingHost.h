@@ -14,6 +14,7 @@
 #include "timing/IGuiSplitList.h"
 #include "timing/ITimer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,12 @@ public:
 
     // The calls since the last Take, and an empty log from there on.
     std::vector<std::string> Take();
-    // Only the calls of one kind since the last Take ("Digits", "Command", ...); the log is
-    // emptied all the same.
-    std::vector<std::string> Take(const std::string& kind);
+    // Only the calls of the given kinds since the last Take ("Digits", "Command", ...); the
+    // log is emptied all the same.
+    std::vector<std::string> Take(const std::vector<std::string>& kinds);
+
+    // Runs after each Raise is logged, for tests of a host that reacts to an alarm.
+    std::function<void()> onRaise;
 
 private:
     std::vector<std::string> log_;

@@ -1,0 +1,189 @@
+#include "timing/ChronoEngine.h"
+
+#include "collections/Dictionary.h"
+#include "runtime/TypeRegistry.h"
+#include "text/Box.h"
+#include "timing/Chronometer.h"
+#include "timing/CountDown.h"
+#include "timing/SimpleWatch.h"
+
+#include <vector>
+
+PACELOT_DEFINE_CLASS(ChronoEngine, Object, "1C651C73-FF34-48E1-9E68-EE6A68A2B210")
+
+namespace {
+
+// Every timer, in ascending identifier order, held apart from the table so that a host which
+// adds or removes timers while one of them is served does not disturb the walk.
+std::vector<InterfacePtr<ChronoBase>> Snapshot(IDictionary& timers) {
+    std::vector<InterfacePtr<ChronoBase>> all;
+    InterfacePtr<IEnumerator> walk = timers.GetEnumerator();
+    while (walk->MoveNext()) {
+        all.push_back(ClassCast<ChronoBase>(walk->Current()));
+    }
+    return all;
+}
+
+} // namespace
+
+ChronoEngine::ChronoEngine() : timers_(Dictionary::Create()) {}
+
+// The timers let go of the host's interfaces, which hold the host's pages alive.
+ChronoEngine::~ChronoEngine() {
+    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
+        timer->Dispose();
+    }
+    timers_->Clear();
+}
+
+// ---- Commands
+
+void ChronoEngine::StartPause() {
+    if (InterfacePtr<ChronoBase> timer = Current(); !timer.IsEmpty()) {
+        timer->StartPause();
+        timer->UpdateCommands();
+    }
+}
+
+void ChronoEngine::StopReset() {
+    if (InterfacePtr<ChronoBase> timer = Current(); !timer.IsEmpty()) {
+        timer->StopReset(Force::No);
+        timer->UpdateCommands();
+    }
+}
+
+void ChronoEngine::Split() {
+    if (InterfacePtr<ChronoBase> timer = Current(); !timer.IsEmpty()) {
+        timer->Split();
+    }
+}
+
+void ChronoEngine::Key(LONG code) {
+    if (InterfacePtr<ChronoBase> timer = Current(); !timer.IsEmpty()) {
+        timer->Key(code);
+    }
+}
+
+void ChronoEngine::ToggleEdit() {
+    InterfacePtr<ChronoBase> timer = Current();
+    if (timer.IsEmpty()) {
+        return;
+    }
+    timer->StopReset(Force::Yes);
+    if (InterfacePtr<CountDown> countDown = TryClassCast<CountDown>(timer); !countDown.IsEmpty()) {
+        if (countDown->IsEditing()) {
+            countDown->LeaveEdit();
+        } else {
+            countDown->EnterEdit();
+        }
+    }
+    timer->UpdateCommands();
+}
+
+// ---- Timers
+
+LONG ChronoEngine::CreateTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
+                               IGuiButton* button, IGuiMenu* menu, IGuiSplitList* splitList,
+                               IGuiAlarm* alarmPresenter) {
+    ++lastId_;
+    InterfacePtr<ChronoBase> timer =
+        MakeTimer(kind, hostTimer, counterLabel, button, menu, splitList, alarmPresenter);
+    if (timer.IsEmpty()) {
+        return -1;
+    }
+    timers_->Add(Box(lastId_), timer);
+    return lastId_;
+}
+
+InterfacePtr<ChronoBase> ChronoEngine::MakeTimer(LONG kind, ITimer* hostTimer,
+                                                 IGuiCounterLabel* counterLabel, IGuiButton* button,
+                                                 IGuiMenu* menu, IGuiSplitList* splitList,
+                                                 IGuiAlarm* alarmPresenter) {
+    switch (kind) {
+    case TimerKind::Chronometer:
+        return MakeObject<Chronometer>(hostTimer, counterLabel, button, menu, splitList,
+                                       alarmPresenter);
+    case TimerKind::CountDown:
+        return MakeObject<CountDown>(hostTimer, counterLabel, button, menu, splitList,
+                                     alarmPresenter);
+    case TimerKind::Clock:
+        return MakeObject<SimpleWatch>(hostTimer, counterLabel, button, menu, splitList,
+                                       alarmPresenter);
+    default:
+        return {};
+    }
+}
+
+void ChronoEngine::InitDisplay(LONG id) {
+    InterfacePtr<ChronoBase> timer = Get(id);
+    if (timer.IsEmpty()) {
+        return;
+    }
+    switch (timer->GetKind()) {
+    case TimerKind::Chronometer:
+        timer->ShowDigits(DisplayDigits{});
+        break;
+    case TimerKind::CountDown:
+        ClassCast<CountDown>(timer)->EnterEdit();
+        break;
+    case TimerKind::Clock:
+        // A clock runs at once.
+        timer->StartPause();
+        timer->ShowDigits();
+        break;
+    default:
+        return;
+    }
+    timer->UpdateCommands();
+}
+
+void ChronoEngine::Remove(LONG id) {
+    InterfacePtr<Int32> key = Box(id);
+    InterfacePtr<ChronoBase> timer = TryClassCast<ChronoBase>(timers_->Item(key));
+    if (timer.IsEmpty()) {
+        return;
+    }
+    timer->Dispose();
+    timers_->Remove(key);
+}
+
+LONG ChronoEngine::CurrentId() {
+    return currentId_;
+}
+
+void ChronoEngine::Select(LONG id) {
+    if (InterfacePtr<ChronoBase> previous = Current(); !previous.IsEmpty()) {
+        previous->SetActive(false);
+    }
+    currentId_ = id;
+    if (InterfacePtr<ChronoBase> timer = Current(); !timer.IsEmpty()) {
+        timer->SetActive(true);
+        timer->UpdateCommands();
+    }
+}
+
+InterfacePtr<ChronoBase> ChronoEngine::Current() {
+    return Get(currentId_);
+}
+
+InterfacePtr<ChronoBase> ChronoEngine::Get(LONG id) {
+    return TryClassCast<ChronoBase>(timers_->Item(Box(id)));
+}
+
+InterfacePtr<IEnumerator> ChronoEngine::Timers() {
+    return timers_->GetEnumerator();
+}
+
+// The kinds are told by the type registry, not by GetKind: a count-down being edited is still
+// a count-down.
+void ChronoEngine::Tick() {
+    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
+        if (InterfacePtr<CountDown> countDown = TryClassCast<CountDown>(timer);
+            !countDown.IsEmpty()) {
+            countDown->CheckExpiry();
+        } else if (InterfacePtr<SimpleWatch> clock = TryClassCast<SimpleWatch>(timer);
+                   !clock.IsEmpty()) {
+            clock->CheckAlarms();
+        }
+    }
+}

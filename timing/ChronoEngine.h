@@ -1,0 +1,54 @@
+// Owns every timer of the application, one per tab, each known by an identifier that is never
+// reused, and routes the user's commands to the timer of the current tab. Nothing here
+// touches a window: the timers talk to the host through the six GUI interfaces.
+#pragma once
+
+#include "collections/CollectionInterfaces.h"
+#include "collections/DictionaryInterfaces.h"
+#include "timing/ChronoBase.h"
+
+class ChronoEngine : public Object {
+    PACELOT_OBJECT(ChronoEngine)
+public:
+    ChronoEngine();
+    ~ChronoEngine() override;
+
+    // The commands go to the current timer and do nothing when there is none.
+    virtual void StartPause();
+    virtual void StopReset();
+    virtual void Split();
+    virtual void Key(LONG code);
+    // Opens or closes a count-down's duration editor; any other timer is only stopped and
+    // reset.
+    virtual void ToggleEdit();
+
+    // Kind 1 chronometer, 2 count-down, 4 clock: returns the new identifier; any other kind
+    // returns -1, and its identifier is lost. The new timer is neither current nor active.
+    virtual LONG CreateTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
+                             IGuiButton* button, IGuiMenu* menu, IGuiSplitList* splitList,
+                             IGuiAlarm* alarmPresenter);
+    // The first display of a new timer.
+    virtual void InitDisplay(LONG id);
+    // Disposes the timer and drops it; the host selects another one first.
+    virtual void Remove(LONG id);
+    virtual LONG CurrentId();
+    // An identifier without a timer leaves no timer current.
+    virtual void Select(LONG id);
+    virtual InterfacePtr<ChronoBase> Current();
+    virtual InterfacePtr<ChronoBase> Get(LONG id);
+    // The timers in ascending identifier order.
+    virtual InterfacePtr<IEnumerator> Timers();
+    // The once-a-second service: count-downs check their expiry, clocks their alarms.
+    virtual void Tick();
+
+private:
+    static constexpr LONG noTimer = 0;
+
+    InterfacePtr<ChronoBase> MakeTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
+                                       IGuiButton* button, IGuiMenu* menu, IGuiSplitList* splitList,
+                                       IGuiAlarm* alarmPresenter);
+
+    InterfacePtr<IDictionary> timers_;
+    LONG currentId_ = noTimer;
+    LONG lastId_ = 1; // the first timer gets 2
+};
