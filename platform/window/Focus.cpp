@@ -71,8 +71,8 @@ void Activate(Window& topLevel) {
 } // namespace
 
 bool CanActivate(const Window& window) {
-    return window.IsAlive() && window.lifetime == Lifetime::Alive && window.IsShown() &&
-           window.IsEnabled() && (window.exStyle & WS_EX_NOACTIVATE) == 0 && !window.IsChild();
+    return window.lifetime == Lifetime::Alive && window.IsShown() && window.IsEnabled() &&
+           (window.exStyle & WS_EX_NOACTIVATE) == 0 && !window.IsChild();
 }
 
 void LeaveSubtree(Window& window) {
