@@ -11,11 +11,14 @@
 using Lines = std::vector<std::string>;
 
 class TimingTest : public testing::Test {
-protected:
+public:
+    // A timer of that kind on the recording host.
     template <class Kind> InterfacePtr<Kind> Make() {
         return MakeObject<Kind>(host_.Get(), host_.Get(), host_.Get(), host_.Get(), host_.Get(),
                                 host_.Get());
     }
+
+protected:
     void Advance(ULONGLONG ms) { clock_.Clock().Advance(ms); }
     // Sets the local time of day on the test's date, leaving the tick counter alone.
     void SetTimeOfDay(WORD hour, WORD minute, WORD second, WORD milliseconds = 0) {
