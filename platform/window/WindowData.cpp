@@ -1,11 +1,14 @@
-// Window data (the GWL/GWLP slots and the extra bytes) and the window text.
+// Window data (the GWL/GWLP slots, the extra bytes, the properties) and the window text.
 
 #include "platform/kernel/LastError.h"
+#include "platform/window/ClassTable.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform::window {
 
@@ -99,6 +102,24 @@ LONG_PTR WriteLong(Window& window, int index, LONG_PTR value) {
     return previous;
 }
 
+std::u16string PropertyName(LPCWSTR name) {
+    if (IS_INTRESOURCE(name)) {
+        std::u16string atom = u"#";
+        for (char c : std::to_string(reinterpret_cast<ULONG_PTR>(name))) {
+            atom += static_cast<char16_t>(c);
+        }
+        return atom;
+    }
+    return name;
+}
+
+auto FindProperty(Window& window, LPCWSTR name) {
+    std::u16string wanted = PropertyName(name);
+    return std::find_if(
+        window.properties.begin(), window.properties.end(),
+        [&](const auto& property) { return EqualsIgnoringCase(property.first, wanted); });
+}
+
 } // namespace
 
 } // namespace platform::window
@@ -140,6 +161,43 @@ LONG SetWindowLongW(HWND handle, int index, LONG value) {
     SetLastError(0);
     return index >= 0 ? WriteExtra<LONG>(*window, index, value)
                       : static_cast<LONG>(WriteLong(*window, index, value));
+}
+
+BOOL SetPropW(HWND handle, LPCWSTR name, HANDLE value) {
+    Window* window = Lookup(handle);
+    if (window == nullptr || name == nullptr) {
+        return FALSE;
+    }
+    auto found = FindProperty(*window, name);
+    if (found != window->properties.end()) {
+        found->second = value;
+    } else {
+        window->properties.emplace_back(PropertyName(name), value);
+    }
+    return TRUE;
+}
+
+HANDLE GetPropW(HWND handle, LPCWSTR name) {
+    Window* window = Lookup(handle);
+    if (window == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    auto found = FindProperty(*window, name);
+    return found == window->properties.end() ? nullptr : found->second;
+}
+
+HANDLE RemovePropW(HWND handle, LPCWSTR name) {
+    Window* window = Lookup(handle);
+    if (window == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    auto found = FindProperty(*window, name);
+    if (found == window->properties.end()) {
+        return nullptr;
+    }
+    HANDLE value = found->second;
+    window->properties.erase(found);
+    return value;
 }
 
 BOOL SetWindowTextW(HWND handle, LPCWSTR text) {

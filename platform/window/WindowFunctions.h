@@ -120,6 +120,11 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
 int GetDlgCtrlID(HWND window);
 HWND GetDlgItem(HWND dialog, int id);
 
+// Named values attached to a window (names ignore case; an atom names "#atom").
+BOOL SetPropW(HWND window, LPCWSTR name, HANDLE value);
+HANDLE GetPropW(HWND window, LPCWSTR name);
+HANDLE RemovePropW(HWND window, LPCWSTR name);
+
 BOOL SetWindowTextW(HWND window, LPCWSTR text);
 int GetWindowTextW(HWND window, LPWSTR text, int capacity);
 int GetWindowTextLengthW(HWND window);

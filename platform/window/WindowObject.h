@@ -36,6 +36,7 @@ public:
     HINSTANCE instance = nullptr;
     std::u16string text;
     std::vector<unsigned char> extraBytes;
+    std::vector<std::pair<std::u16string, HANDLE>> properties;
     ScrollBarState scrollBars[2]; // SB_HORZ, SB_VERT
     gdi::Region update;           // invalid part, in client coordinates
     bool erasePending = false;

@@ -177,6 +177,22 @@ TEST_F(Lifetime, WindowDataSlotsAndExtraBytes) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
 }
 
+TEST_F(Lifetime, PropertiesAreNamedIgnoringCaseAndCanBeRemoved) {
+    HWND top = windows.TopLevel();
+    int object = 0;
+    EXPECT_TRUE(SetPropW(top, u"Owner", &object));
+    EXPECT_EQ(GetPropW(top, u"OWNER"), &object);
+    EXPECT_TRUE(SetPropW(top, MAKEINTRESOURCEW(0xC123), &top));
+    EXPECT_EQ(GetPropW(top, MAKEINTRESOURCEW(0xC123)), &top);
+    EXPECT_EQ(GetPropW(top, u"Other"), nullptr);
+    EXPECT_EQ(RemovePropW(top, u"owner"), &object);
+    EXPECT_EQ(GetPropW(top, u"Owner"), nullptr);
+    EXPECT_EQ(RemovePropW(top, u"Owner"), nullptr);
+    EXPECT_FALSE(SetPropW(top, nullptr, &object));
+    DestroyWindow(top);
+    EXPECT_EQ(GetPropW(top, MAKEINTRESOURCEW(0xC123)), nullptr);
+}
+
 TEST_F(Lifetime, WindowTextGoesThroughTheTextMessages) {
     HWND top = windows.TopLevel();
     EXPECT_TRUE(SetWindowTextW(top, u"Stopwatch"));
