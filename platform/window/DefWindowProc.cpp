@@ -22,7 +22,7 @@ LRESULT EraseWithClassBrush(Window& window, HDC dc) {
 
 LRESULT SetText(Window& window, LPCWSTR text) {
     window.text = text != nullptr ? text : u"";
-    if (window.TopLevel() == Manager().active) {
+    if (&window == Manager().active) {
         CaptionChanged();
     }
     return TRUE;

@@ -137,7 +137,8 @@ using platform::window::NextMessage;
 using platform::window::Removal;
 
 BOOL GetMessageW(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
-    if (msg == nullptr) {
+    // A filter window that is gone would leave nothing to wait for.
+    if (msg == nullptr || (window != nullptr && platform::window::Lookup(window) == nullptr)) {
         return -1;
     }
     while (!NextMessage(*msg, window, filterMin, filterMax, Removal::Remove)) {

@@ -111,6 +111,8 @@ TEST_F(MessageOrder, BadHandlesAreRefused) {
     EXPECT_EQ(SetTimer(bogus, 1, 10, nullptr), 0u);
     EXPECT_EQ(DispatchMessageW(nullptr), 0);
     EXPECT_EQ(GetMessageW(nullptr, nullptr, 0, 0), -1);
+    MSG msg;
+    EXPECT_EQ(GetMessageW(&msg, bogus, 0, 0), -1);
 }
 
 TEST_F(MessageOrder, GetMessageWithNothingToWaitForEndsTheLoopInsteadOfHanging) {
