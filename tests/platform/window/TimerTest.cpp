@@ -77,6 +77,23 @@ TEST_F(Timers, DestroyingTheWindowEndsItsTimers) {
     EXPECT_TRUE(fired.empty());
 }
 
+TEST_F(Timers, AWindowDestroyedInItsOwnTimerHandlerGetsNothingMore) {
+    HWND child = windows.Child(top, 1, RECT{0, 0, 10, 10});
+    SetTimer(child, 1, 100, nullptr);
+    SetTimer(child, 2, 100, nullptr);
+    windows.On(child, WM_TIMER, [&] {
+        InvalidateRect(child, nullptr, TRUE);
+        PostMessageW(child, WM_USER, 0, 0);
+        DestroyWindow(child);
+        return 0;
+    });
+    windows.Harness().PumpUntilIdle();
+    windows.ClearLog();
+    Advance(300);
+    EXPECT_EQ(windows.Messages(child, {WM_TIMER, WM_PAINT, WM_USER, WM_DESTROY}),
+              (std::vector<UINT>{WM_TIMER, WM_DESTROY}));
+}
+
 TEST_F(Timers, ATimerProcedureIsCalledInsteadOfTheWindow) {
     static std::vector<DWORD> calls;
     calls.clear();
