@@ -1,8 +1,8 @@
 # pacelot_library(NAME DEPENDS lib...) makes the static library NAME from every .cpp file of
-# the calling folder and its subfolders.
+# the calling folder (a subfolder with a CMakeLists.txt of its own is a library of its own).
 function(pacelot_library name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
@@ -11,7 +11,7 @@ endfunction()
 # file of the calling folder and registers it with CTest as NAME.
 function(pacelot_test name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(tests_${name} ${sources})
     target_link_libraries(tests_${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
     add_test(NAME ${name} COMMAND tests_${name})
