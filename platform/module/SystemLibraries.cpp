@@ -1,5 +1,6 @@
 #include "platform/module/SystemLibraries.h"
 
+#include "platform/image/DecompressImage.h"
 #include "platform/kernel/Guid.h"
 #include "platform/module/ModuleTable.h"
 
@@ -8,6 +9,8 @@ namespace platform::module {
 void RegisterBuiltInSystemLibraries(ModuleTable& table) {
     table.RegisterSystem(u"rpcrt4.dll",
                          {{u"UuidCreate", 0, reinterpret_cast<FARPROC>(&UuidCreate)}});
+    table.RegisterSystem(u"imgdecmp.dll", {{u"DecompressImageIndirect", 1,
+                                            reinterpret_cast<FARPROC>(&DecompressImageIndirect)}});
 }
 
 } // namespace platform::module

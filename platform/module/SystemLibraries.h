@@ -1,4 +1,5 @@
-// The system libraries every process finds in-process: "rpcrt4.dll" with UuidCreate.
+// The system libraries every process finds in-process: "rpcrt4.dll" with UuidCreate and
+// "imgdecmp.dll" with DecompressImageIndirect as ordinal 1.
 #pragma once
 
 namespace platform::module {
