@@ -124,9 +124,15 @@ void ScrollChildren(Window& window, const RECT* scroll, int dx, int dy) {
         if (scroll != nullptr && gdi::IsEmptyRect(gdi::IntersectRects(child->rect, *scroll))) {
             continue;
         }
+        // The child repaints where it lands, and what it leaves repaints too.
+        bool shown = child->IsVisibleOnScreen();
+        gdi::Region touched(ScreenArea(*child));
         child->rect = RECT{child->rect.left + dx, child->rect.top + dy, child->rect.right + dx,
                            child->rect.bottom + dy};
-        InvalidateSubtree(*child, gdi::Region(child->ClientRect()), Erase::Yes);
+        touched.Union(ScreenArea(*child));
+        if (shown) {
+            Expose(touched);
+        }
         Send(*child, WM_MOVE, 0, MAKELPARAM(child->rect.left, child->rect.top));
     }
 }

@@ -85,11 +85,16 @@ TEST_F(Scrolling, PixelsHiddenByAWindowInFrontAreRepaintedNotCopied) {
 }
 
 TEST_F(Scrolling, ChildrenMoveWithTheContentWhenAsked) {
-    HWND child = windows.Child(top, 1, RECT{20, 20, 40, 40});
+    HWND child = windows.Child(top, 1, RECT{20, 20, 40, 40}, WS_VISIBLE | WS_BORDER);
+    windows.Harness().PumpUntilIdle();
     ScrollWindowEx(top, 0, -10, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN);
+    windows.Harness().PumpUntilIdle();
     RECT rect;
     GetWindowRect(child, &rect);
     EXPECT_EQ(rect.top, 20 + 20 - 10);
+    EXPECT_EQ(At(25, 59), ColumnPixel(25)); // left behind: the parent's again
+    EXPECT_EQ(At(25, 49), gdi::ToPixel(GetSysColor(COLOR_WINDOWFRAME))); // the border moved
+    EXPECT_EQ(At(25, 30), gdi::ToPixel(GetSysColor(COLOR_WINDOWFRAME)));
     ScrollWindowEx(top, 0, -10, nullptr, nullptr, nullptr, nullptr, 0);
     GetWindowRect(child, &rect);
     EXPECT_EQ(rect.top, 30);
