@@ -4,6 +4,8 @@
 
 #include "platform/WinTypes.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Controls.h"
+#include "platform/dialog/Dialog.h"
 #include "platform/files/Files.h"
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"

@@ -8,8 +8,7 @@ namespace platform::controls {
 
 using BuddyKeyHandler = void (*)(HWND upDown, UINT key);
 
-void TakeBuddyKeys(HWND upDown, HWND buddy, UINT firstKey, UINT secondKey,
-                   BuddyKeyHandler handler);
+void TakeBuddyKeys(HWND upDown, HWND buddy, UINT firstKey, UINT secondKey, BuddyKeyHandler handler);
 // Gives the keys back; the buddy's procedure is restored unless someone subclassed it since,
 // in which case the subclass stays in the chain and passes everything on.
 void ReleaseBuddyKeys(HWND upDown);

@@ -52,8 +52,8 @@ void Click(HWND window, ButtonState& state) {
 void DrawCheckMark(HDC dc, const RECT& box, COLORREF colour) {
     HPEN pen = CreatePen(PS_SOLID, 2, colour);
     HGDIOBJ previous = SelectObject(dc, pen);
-    POINT mark[] = {{box.left + 2, box.top + 5}, {box.left + 4, box.top + 8},
-                    {box.left + 9, box.top + 2}};
+    POINT mark[] = {
+        {box.left + 2, box.top + 5}, {box.left + 4, box.top + 8}, {box.left + 9, box.top + 2}};
     Polyline(dc, mark, 3);
     SelectObject(dc, previous);
     DeleteObject(pen);

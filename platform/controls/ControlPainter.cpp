@@ -9,8 +9,8 @@ HBRUSH ParentBrush(HWND control, HDC dc, UINT colourMessage) {
     HWND parent = GetParent(control);
     auto dcParam = reinterpret_cast<WPARAM>(dc);
     auto controlParam = reinterpret_cast<LPARAM>(control);
-    LRESULT brush = parent != nullptr ? SendMessageW(parent, colourMessage, dcParam, controlParam)
-                                      : 0;
+    LRESULT brush =
+        parent != nullptr ? SendMessageW(parent, colourMessage, dcParam, controlParam) : 0;
     if (brush == 0) {
         brush = DefWindowProcW(control, colourMessage, dcParam, controlParam);
     }

@@ -190,7 +190,8 @@ void KeyDown(HWND window, EditState& state, UINT key) {
 
 std::size_t Position(WPARAM value) {
     int position = static_cast<int>(value);
-    return position < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(position);
+    return position < 0 ? std::numeric_limits<std::size_t>::max()
+                        : static_cast<std::size_t>(position);
 }
 
 LRESULT GetSelection(const EditState& state, WPARAM start, LPARAM end) {
@@ -245,9 +246,9 @@ LRESULT Handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARA
         return 0;
     }
     case EM_SETSEL:
-        state.model.Select(Position(wParam),
-                           static_cast<int>(lParam) < 0 ? state.model.Text().size()
-                                                        : static_cast<std::size_t>(lParam));
+        state.model.Select(Position(wParam), static_cast<int>(lParam) < 0
+                                                 ? state.model.Text().size()
+                                                 : static_cast<std::size_t>(lParam));
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     case EM_GETSEL:

@@ -12,7 +12,6 @@
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/kernel/WideString.h"
 #include "platform/window/ClassTable.h"
 
 #include <algorithm>
@@ -57,9 +56,9 @@ void WritePosition(HWND window, UpDownState& state, int position) {
             NotifyParent(state.buddy, LBN_SELCHANGE);
         }
     } else if ((Style(window) & UDS_SETBUDDYINT) != 0) {
-        WCHAR text[16];
-        wsprintfW(text, u"%d", position);
-        SetWindowTextW(state.buddy, text);
+        std::string digits = std::to_string(position);
+        std::u16string text(digits.begin(), digits.end());
+        SetWindowTextW(state.buddy, text.c_str());
     }
 }
 
@@ -221,8 +220,9 @@ LRESULT Handle(HWND window, UpDownState& state, UINT message, WPARAM wParam, LPA
     case UDM_SETPOS: {
         int previous = ReadPosition(state);
         auto [low, high] = Range(state);
-        WritePosition(window, state, std::clamp<int>(static_cast<SHORT>(LOWORD(lParam)), low,
-                                                     std::max(low, high)));
+        WritePosition(
+            window, state,
+            std::clamp<int>(static_cast<SHORT>(LOWORD(lParam)), low, std::max(low, high)));
         return previous;
     }
     case UDM_GETPOS:
