@@ -15,6 +15,9 @@ namespace platform::window {
 namespace {
 
 constexpr int kMinimumThumb = 6;
+// Holding the pen on an arrow or the track repeats its step, after a pause.
+constexpr UINT kRepeatDelay = 400;
+constexpr UINT kRepeatInterval = 100;
 
 enum class Part { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 
@@ -140,7 +143,9 @@ struct Tracking {
     HWND window = nullptr;
     int bar = SB_VERT;
     Part part = Part::None;
-    int grab = 0; // where on the thumb the pen holds it
+    int grab = 0;          // where on the thumb the pen holds it
+    POINT pen{0, 0};       // the pen's last point, in screen coordinates
+    UINT_PTR repeater = 0; // the timer that repeats an arrow's or the track's step
 };
 
 Tracking& Tracked() {
@@ -185,6 +190,28 @@ int ThumbPosition(const Window& window, int bar, POINT framePoint, int grab) {
 POINT ToFrame(const Window& window, POINT screen) {
     POINT origin = window.FrameOrigin();
     return POINT{screen.x - origin.x, screen.y - origin.y};
+}
+
+void StopRepeating(Tracking& tracking) {
+    if (tracking.repeater != 0) {
+        KillTimer(nullptr, tracking.repeater);
+        tracking.repeater = 0;
+    }
+}
+
+// The step repeats only while the pen stays on the part that it started on; paging stops
+// once the thumb has reached the pen.
+void CALLBACK RepeatStep(HWND, UINT, UINT_PTR timer, DWORD) {
+    Tracking& tracking = Tracked();
+    Window* window = Manager().Find(tracking.window);
+    if (window == nullptr || tracking.repeater != timer) {
+        KillTimer(nullptr, timer);
+        return;
+    }
+    if (HitPart(Measure(*window, tracking.bar), ToFrame(*window, tracking.pen)) == tracking.part) {
+        Notify(tracking.window, tracking.bar, CodeOf(tracking.part));
+    }
+    SetTimer(nullptr, timer, kRepeatInterval, RepeatStep);
 }
 
 // ---- state ---------------------------------------------------------------------------
@@ -249,9 +276,17 @@ bool PenDownOnFrame(Window& window, POINT framePoint) {
             continue;
         }
         int grab = Along(geometry, framePoint) - geometry.arrow - geometry.thumbStart;
-        Tracked() = Tracking{window.handle, bar, part, grab};
+        StopRepeating(Tracked());
+        POINT origin = window.FrameOrigin();
+        Tracked() = Tracking{window.handle,
+                             bar,
+                             part,
+                             grab,
+                             POINT{framePoint.x + origin.x, framePoint.y + origin.y},
+                             0};
         if (part != Part::Thumb) {
             Notify(window.handle, bar, CodeOf(part));
+            Tracked().repeater = SetTimer(nullptr, 0, kRepeatDelay, RepeatStep);
         }
         return true;
     }
@@ -264,6 +299,7 @@ bool FollowingPen() {
 
 void PenMovedOnBar(POINT screen) {
     Tracking& tracking = Tracked();
+    tracking.pen = screen;
     Window* window = Manager().Find(tracking.window);
     if (window == nullptr || tracking.part != Part::Thumb) {
         return;
@@ -274,6 +310,7 @@ void PenMovedOnBar(POINT screen) {
 }
 
 void PenUpOnBar(POINT screen) {
+    StopRepeating(Tracked());
     Tracking tracking = Tracked();
     Tracked() = Tracking{};
     Window* window = Manager().Find(tracking.window);
@@ -289,6 +326,7 @@ void PenUpOnBar(POINT screen) {
 
 void ForgetScrollTracking(const Window& window) {
     if (Tracked().window == window.handle) {
+        StopRepeating(Tracked());
         Tracked() = Tracking{};
     }
 }

@@ -76,6 +76,27 @@ TEST_F(Frames, ThePenOnTheBarSendsScrollCodes) {
     }
 }
 
+TEST_F(Frames, HoldingThePenOnAnArrowRepeatsItsStepUntilReleased) {
+    windows.Harness().PenDown(102, 125);
+    windows.Harness().Advance(399);
+    EXPECT_EQ(Scrolls().size(), 1u); // the press itself
+    windows.Harness().Advance(1);
+    EXPECT_EQ(Scrolls().size(), 2u);
+    windows.Harness().Advance(300);
+    EXPECT_EQ(Scrolls().size(), 5u);
+    windows.Harness().PenMove(60, 60); // off the arrow: the repeat pauses
+    windows.Harness().Advance(300);
+    EXPECT_EQ(Scrolls().size(), 5u);
+    windows.Harness().PenUp(60, 60);
+    windows.Harness().Advance(1000);
+    auto scrolls = Scrolls();
+    ASSERT_EQ(scrolls.size(), 6u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(LOWORD(scrolls[i].wParam), SB_LINEDOWN);
+    }
+    EXPECT_EQ(LOWORD(scrolls[5].wParam), SB_ENDSCROLL);
+}
+
 TEST_F(Frames, DraggingTheThumbTracksAndEndsWithItsPosition) {
     // Track 72 pixels (31 + 13 to 129 - 13), thumb 72 * 20 / 100 = 14: room 58 for 80 steps.
     windows.Harness().PenDown(102, 50);
