@@ -8,8 +8,7 @@ namespace platform::window {
 void DrawScrollBars(HDC dc, const Window& window, const FrameLayout& layout);
 // The pen touched the window's frame at a point in window coordinates: a scroll bar there
 // starts following the pen and queues its WM_HSCROLL or WM_VSCROLL, repeated while the pen
-// stays on an arrow or on the track. False when no scroll
-// bar is there.
+// stays on an arrow or on the track. False when no scroll bar is there.
 bool PenDownOnFrame(Window& window, POINT framePoint);
 // True while a scroll bar follows the pen; the pen's moves and release then go to it.
 bool FollowingPen();
