@@ -8,10 +8,7 @@
 namespace platform::display {
 
 void HeadlessScreen::Present(const gdi::Region& changed) {
-    if (!changed.IsEmpty()) {
-        presented_.Union(changed);
-        ++presentCount_;
-    }
+    presented_.Union(changed);
 }
 
 std::optional<InputEvent> HeadlessScreen::NextInput() {

@@ -25,15 +25,13 @@ public:
     // screen reports Stuck.
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
 
-    // What was presented since the last call, and how many presents that took.
+    // What was presented since the last call.
     gdi::Region TakePresented();
-    unsigned PresentCount() const { return presentCount_; }
 
 private:
     std::deque<InputEvent> input_;
     IdleHook idleHook_;
     gdi::Region presented_;
-    unsigned presentCount_ = 0;
 };
 
 } // namespace platform::display

@@ -137,10 +137,6 @@ void Invalidate(Window& window, const gdi::Region& client, Erase erase) {
     window.erasePending = window.erasePending || erase == Erase::Yes;
 }
 
-void InvalidateAll(Window& window, Erase erase) {
-    Invalidate(window, gdi::Region(window.ClientRect()), erase);
-}
-
 void Validate(Window& window, const gdi::Region* client) {
     if (client == nullptr) {
         window.update.Clear();

@@ -19,7 +19,6 @@ gdi::Region FrameRegion(const Window& window);
 
 // Adds part of the client area (client coordinates) to the window's update region.
 void Invalidate(Window& window, const gdi::Region& client, Erase erase);
-void InvalidateAll(Window& window, Erase erase);
 void Validate(Window& window, const gdi::Region* client);
 // Invalidates, with erasing, whatever every window shows inside the screen region: after a
 // window moved, was shown or hidden, or changed its place in the z-order.

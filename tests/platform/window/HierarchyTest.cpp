@@ -90,6 +90,21 @@ TEST_F(Hierarchy, CoordinatesMapThroughEveryAncestor) {
     EXPECT_EQ(rect.left, 0);
 }
 
+TEST_F(Hierarchy, ChildWindowFromPointFindsTheImmediateChild) {
+    EXPECT_EQ(ChildWindowFromPoint(top, POINT{30, 30}), first);
+    EXPECT_EQ(ChildWindowFromPoint(top, POINT{70, 70}), second); // not its grandchild
+    EXPECT_EQ(ChildWindowFromPoint(top, POINT{150, 150}), top);
+    EXPECT_EQ(ChildWindowFromPoint(top, POINT{-1, 5}), nullptr);
+}
+
+TEST_F(Hierarchy, TheMessageTimeAndPositionAreThoseOfTheLastMessageRead) {
+    windows.Harness().Clock().Advance(1234);
+    windows.Harness().Tap(30, 50);
+    EXPECT_EQ(GetMessageTime(), 1234);
+    EXPECT_EQ(GET_X_LPARAM(GetMessagePos()), 30);
+    EXPECT_EQ(GET_Y_LPARAM(GetMessagePos()), 50);
+}
+
 TEST_F(Hierarchy, MovingSendsMoveAndSizeOnlyForWhatChanged) {
     windows.ClearLog();
     SetWindowPos(first, nullptr, 5, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

@@ -176,6 +176,22 @@ TEST_F(Painting, ValidatedAndHiddenWindowsGetNoPaint) {
     EXPECT_TRUE(windows.Messages(top, {WM_PAINT}).empty());
 }
 
+TEST_F(Painting, RedrawWindowInvalidatesChildrenAndPaintsThemAtOnceWhenAsked) {
+    auto [back, child, front] = PaintedScene();
+    windows.ClearLog();
+    RedrawWindow(back, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    EXPECT_TRUE(windows.Messages(back, {WM_PAINT}).empty());
+    RedrawWindow(back, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(windows.Messages(back, {WM_PAINT}).size(), 1u);
+    EXPECT_EQ(windows.Messages(child, {WM_PAINT}).size(), 1u);
+    EXPECT_TRUE(windows.Messages(front, {WM_PAINT}).empty());
+    RedrawWindow(back, nullptr, nullptr, RDW_INVALIDATE);
+    RedrawWindow(back, nullptr, nullptr, RDW_VALIDATE);
+    Pump();
+    EXPECT_EQ(windows.Messages(back, {WM_PAINT}).size(), 1u);
+}
+
 TEST_F(Painting, UpdateWindowPaintsAtOnce) {
     HWND top = windows.TopLevel(RECT{0, 20, 176, 200});
     Pump();
