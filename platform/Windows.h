@@ -11,6 +11,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/image/Image.h"
 #include "platform/kernel/Kernel.h"
+#include "platform/menu/Menu.h"
 #include "platform/module/Module.h"
 #include "platform/registry/Registry.h"
+#include "platform/shelllib/ShellLib.h"
 #include "platform/window/Window.h"

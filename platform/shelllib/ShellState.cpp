@@ -1,0 +1,52 @@
+#include "platform/shelllib/ShellState.h"
+
+#include "platform/shelllib/MenuBar.h"
+
+#include <utility>
+
+namespace platform::shelllib {
+
+namespace {
+
+struct Records {
+    std::vector<OpenRequest> opened;
+    unsigned navigateBack = 0;
+};
+
+Records& Recorded() {
+    static Records records;
+    return records;
+}
+
+} // namespace
+
+std::array<SoftKeyState, 2> VisibleSoftKeys() {
+    std::array<SoftKeyState, 2> shown;
+    if (const MenuBar* bar = VisibleMenuBar()) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const SoftKey& key = bar->keys[i];
+            if (key.present) {
+                shown[i] = SoftKeyState{key.text, key.enabled};
+            }
+        }
+    }
+    return shown;
+}
+
+std::vector<OpenRequest> TakeOpenRequests() {
+    return std::exchange(Recorded().opened, {});
+}
+
+void RecordOpenRequest(OpenRequest request) {
+    Recorded().opened.push_back(std::move(request));
+}
+
+unsigned TakeNavigateBackRequests() {
+    return std::exchange(Recorded().navigateBack, 0);
+}
+
+void RecordNavigateBack() {
+    ++Recorded().navigateBack;
+}
+
+} // namespace platform::shelllib

@@ -1,0 +1,36 @@
+// What the shell library shows and was asked, for the harness and the simulator: the soft
+// keys on screen, the "open" requests the headless screen recorded instead of running them,
+// and the requests to send the program to the background.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform::shelllib {
+
+struct SoftKeyState {
+    std::u16string text; // empty when the key is absent
+    bool enabled = false;
+};
+
+// The left and right keys of the visible bar (absent keys when no bar shows).
+std::array<SoftKeyState, 2> VisibleSoftKeys();
+
+struct OpenRequest {
+    std::string file;      // the argument xdg-open would have had
+    std::string directory; // where it would have run; empty for the current folder
+    int show = 0;
+};
+
+// The recorded requests since the last call.
+std::vector<OpenRequest> TakeOpenRequests();
+void RecordOpenRequest(OpenRequest request);
+
+// SHNavigateBack calls since the last call.
+unsigned TakeNavigateBackRequests();
+void RecordNavigateBack();
+
+} // namespace platform::shelllib
