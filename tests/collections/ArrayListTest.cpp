@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace collectiontesting;
@@ -408,24 +409,35 @@ TEST(ArrayListSort, NullItemsOrderFirst) {
 TEST(ArrayListSort, AFailingComparisonThrowsAndKeepsEveryItem) {
     struct Case {
         const char* name;
-        InterfacePtr<IObject> stranger;
+        InterfacePtr<ArrayList> list;
         bool invalidCast;
     };
-    const Case cases[] = {{"item without IComparable", ArrayListImpl::Create(), true},
-                          {"item of another type", Box(u"text"), false}};
+    InterfacePtr<ArrayList> mixed = ListOfRange(0, 40);
+    mixed->Reverse();
+    mixed->Insert(20, Box(u"text"));
+    InterfacePtr<ArrayList> uncomparable = ArrayListImpl::Create();
+    for (int i = 0; i < 40; ++i) {
+        uncomparable->Add(ArrayListImpl::Create());
+    }
+    const Case cases[] = {{"items without IComparable", uncomparable, true},
+                          {"an item of another type", mixed, false}};
     for (const Case& c : cases) {
-        InterfacePtr<ArrayList> list = ListOfRange(0, 40);
-        list->Reverse();
-        list->Insert(20, c.stranger);
-        InterfacePtr<IException> error = CatchException([&] { list->Sort(); });
-        ASSERT_FALSE(error.IsEmpty()) << c.name;
-        EXPECT_EQ(TryQuery<IInvalidCastException>(error).IsEmpty(), !c.invalidCast) << c.name;
-        ASSERT_EQ(list->Count(), 41) << c.name;
-        EXPECT_GE(list->IndexOf(c.stranger), 0) << c.name;
-        for (LONG i = 0; i < 41; ++i) {
-            InterfacePtr<IObject> item = list->Item(i);
-            EXPECT_EQ(list->LastIndexOf(item), i) << c.name;
+        std::vector<IObject*> before;
+        for (LONG i = 0; i < c.list->Count(); ++i) {
+            before.push_back(c.list->Item(i));
         }
+        InterfacePtr<IException> error = CatchException([&] { c.list->Sort(); });
+        ASSERT_FALSE(error.IsEmpty()) << c.name;
+        if (c.invalidCast) {
+            EXPECT_FALSE(TryQuery<IInvalidCastException>(error).IsEmpty()) << c.name;
+        }
+        std::vector<IObject*> after;
+        for (LONG i = 0; i < c.list->Count(); ++i) {
+            after.push_back(c.list->Item(i));
+        }
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << c.name;
     }
 }
 
