@@ -29,7 +29,8 @@ String StoredLanguageId() {
 }
 
 String DeviceLanguageId() {
-    return String::Format(u"{0:X4}", Box(static_cast<ULONG>(GetUserDefaultUILanguage())));
+    // Int32 rather than UInt32: only the signed box formats itself with a specifier.
+    return String::Format(u"{0:X4}", Box(static_cast<LONG>(GetUserDefaultUILanguage())));
 }
 
 // Tries the resource module, then the application module, as every loader does.
