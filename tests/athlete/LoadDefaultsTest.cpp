@@ -1,6 +1,8 @@
 #include "athlete/AthleteProfile.h"
 #include "tests/system/SettingsRegistry.h"
 
+#include <tuple>
+
 using systemtesting::DwordBytes;
 using systemtesting::SettingsRegistryTest;
 using systemtesting::TextBytes;
@@ -9,15 +11,14 @@ namespace {
 
 using LoadDefaultsTest = SettingsRegistryTest;
 
+// The eight fields that LoadDefaults fills, in the profile's order.
+auto StoredFields(const AthleteProfile& p) {
+    return std::tuple(p.man, p.age, p.height, p.heightUnit, p.weight, p.weightUnit,
+                      p.restingHeartRate, p.workingHeartRate);
+}
+
 void ExpectBuiltInDefaults(const AthleteProfile& profile) {
-    EXPECT_TRUE(profile.man);
-    EXPECT_EQ(profile.age, 30);
-    EXPECT_EQ(profile.height, 175);
-    EXPECT_EQ(profile.heightUnit, 1);
-    EXPECT_EQ(profile.weight, 70);
-    EXPECT_EQ(profile.weightUnit, 0);
-    EXPECT_EQ(profile.restingHeartRate, 60);
-    EXPECT_EQ(profile.workingHeartRate, 165);
+    EXPECT_EQ(StoredFields(profile), std::tuple(true, 30, 175, 1, 70, 0, 60, 165));
 }
 
 // A profile whose every field differs from the defaults, as a page might hold it.
@@ -51,14 +52,7 @@ TEST_F(LoadDefaultsTest, ReadsEveryStoredValue) {
 
     AthleteProfile profile;
     AthleteProfile::LoadDefaults(profile);
-    EXPECT_FALSE(profile.man);
-    EXPECT_EQ(profile.age, 41);
-    EXPECT_EQ(profile.height, 6);
-    EXPECT_EQ(profile.heightUnit, 2);
-    EXPECT_EQ(profile.weight, 150);
-    EXPECT_EQ(profile.weightUnit, 1);
-    EXPECT_EQ(profile.restingHeartRate, 52);
-    EXPECT_EQ(profile.workingHeartRate, 150);
+    EXPECT_EQ(StoredFields(profile), std::tuple(false, 41, 6, 2, 150, 1, 52, 150));
 }
 
 TEST_F(LoadDefaultsTest, EachValueIsReadOnItsOwnAndTakenAsItComes) {

@@ -3,21 +3,12 @@
 #include <csignal>
 #include <sys/resource.h>
 
-using systemtesting::SettingsRegistryTest;
+using systemtesting::SettingsKeyTest;
 
 namespace {
 
-class DeleteSubKeyTreeTest : public SettingsRegistryTest {
+class DeleteSubKeyTreeTest : public SettingsKeyTest {
 protected:
-    void SetUp() override {
-        SettingsRegistryTest::SetUp();
-        key_ = ApplicationSettings::CreateKey();
-    }
-    void TearDown() override {
-        key_.Reset();
-        SettingsRegistryTest::TearDown();
-    }
-
     bool Exists(const WCHAR* path) {
         HKEY found = nullptr;
         if (RegOpenKeyExW(HKEY_LOCAL_MACHINE,
@@ -28,8 +19,6 @@ protected:
         RegCloseKey(found);
         return true;
     }
-
-    InterfacePtr<IRegKey> key_;
 };
 
 TEST_F(DeleteSubKeyTreeTest, AMissingKeyIsNoError) {

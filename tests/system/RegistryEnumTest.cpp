@@ -2,22 +2,13 @@
 
 #include <vector>
 
-using systemtesting::SettingsRegistryTest;
+using systemtesting::SettingsKeyTest;
 using testsupport::ThrowsMessage;
 
 namespace {
 
-class RegistryEnumTest : public SettingsRegistryTest {
+class RegistryEnumTest : public SettingsKeyTest {
 protected:
-    void SetUp() override {
-        SettingsRegistryTest::SetUp();
-        key_ = ApplicationSettings::CreateKey();
-    }
-    void TearDown() override {
-        key_.Reset();
-        SettingsRegistryTest::TearDown();
-    }
-
     static std::vector<String> Remaining(IStringEnum& names) {
         std::vector<String> found;
         String name;
@@ -26,8 +17,6 @@ protected:
         }
         return found;
     }
-
-    InterfacePtr<IRegKey> key_;
 };
 
 TEST_F(RegistryEnumTest, AKeyWithoutSubKeysEndsAtOnceWithAnEmptyName) {

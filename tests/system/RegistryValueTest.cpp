@@ -6,6 +6,7 @@
 
 using systemtesting::DwordBytes;
 using systemtesting::RawValue;
+using systemtesting::SettingsKeyTest;
 using systemtesting::SettingsRegistryTest;
 using systemtesting::TextBytes;
 using testsupport::ThrowsMessage;
@@ -15,19 +16,7 @@ namespace {
 #define UNDER_KEY u"\" under key \"HKEY_LOCAL_MACHINE\\Software\\Quarnix\\PacelotSquad\" :\n"
 #define NOT_FOUND u"The system cannot find the file specified."
 
-class RegistryValueTest : public SettingsRegistryTest {
-protected:
-    void SetUp() override {
-        SettingsRegistryTest::SetUp();
-        key_ = ApplicationSettings::CreateKey();
-    }
-    void TearDown() override {
-        key_.Reset();
-        SettingsRegistryTest::TearDown();
-    }
-
-    InterfacePtr<IRegKey> key_;
-};
+using RegistryValueTest = SettingsKeyTest;
 
 TEST_F(RegistryValueTest, DoubleWordsKeepTheirBits) {
     key_->SetBoolean(u"yes", true);

@@ -84,4 +84,19 @@ protected:
     platform::testing::TempFolder folder_;
 };
 
+// The same, with the settings key created and open.
+class SettingsKeyTest : public SettingsRegistryTest {
+protected:
+    void SetUp() override {
+        SettingsRegistryTest::SetUp();
+        key_ = ApplicationSettings::CreateKey();
+    }
+    void TearDown() override {
+        key_.Reset();
+        SettingsRegistryTest::TearDown();
+    }
+
+    InterfacePtr<IRegKey> key_;
+};
+
 } // namespace systemtesting
