@@ -54,7 +54,7 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR item, LPCWSTR text) {
         return FALSE;
     }
     MenuItem added;
-    added.state = flags & (MFS_GRAYED | MFS_CHECKED);
+    added.state = platform::menu::ItemState(flags);
     if ((flags & MF_SEPARATOR) != 0) {
         added.type = MFT_SEPARATOR;
     } else {
@@ -94,8 +94,8 @@ DWORD EnableMenuItem(HMENU menu, UINT item, UINT flags) {
     if (found == nullptr) {
         return kNoItem;
     }
-    DWORD previous = found->state & MFS_GRAYED;
-    found->state = (found->state & ~MFS_GRAYED) | (flags & MFS_GRAYED);
+    DWORD previous = found->IsEnabled() ? MF_ENABLED : MF_GRAYED;
+    found->state = (found->state & MFS_CHECKED) | platform::menu::ItemState(flags & MFS_GRAYED);
     return previous;
 }
 

@@ -22,6 +22,12 @@ struct MenuItem {
     bool IsChecked() const { return (state & MFS_CHECKED) != 0; }
 };
 
+// The state an item keeps from MF_ or MFS_ flags: grayed and disabled look and act alike
+// here, so either makes the item MFS_GRAYED.
+inline UINT ItemState(UINT flags) {
+    return ((flags & MFS_GRAYED) != 0 ? MFS_GRAYED : 0) | (flags & MFS_CHECKED);
+}
+
 struct Menu {
     std::vector<MenuItem> items;
     HMENU owner = nullptr; // the menu that holds this one as a popup
