@@ -85,8 +85,13 @@ std::optional<DibImage> ReadDib(std::span<const BYTE> bytes, std::optional<int> 
     }
     reader.Seek(header.size);
     std::vector<std::uint32_t> palette;
-    for (std::size_t i = 0; i < paletteSize && reader.Ok(); ++i) {
-        palette.push_back(ToPixel(reader.ReadBytes(4)));
+    for (std::size_t i = 0; i < paletteSize; ++i) {
+        // A palette cut short gives an empty span, which must not be read.
+        std::span<const BYTE> entry = reader.ReadBytes(4);
+        if (!reader.Ok()) {
+            return std::nullopt;
+        }
+        palette.push_back(ToPixel(entry));
     }
     auto width = static_cast<std::size_t>(header.width);
     std::size_t rowBytes = (width * header.bitCount + 31) / 32 * 4;
