@@ -5,6 +5,7 @@
 
 #include "platform/Windows.h"
 #include "platform/module/ModuleRegistration.h"
+#include "resources/ModuleStrings.h"
 #include "resources/ResourceManager.h"
 #include "system/ApplicationSettings.h"
 #include "tests/platform/files/TempFolder.h"
