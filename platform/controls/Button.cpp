@@ -33,14 +33,6 @@ bool IsCheckBox(HWND window) {
     return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
 }
 
-std::u16string TextOf(HWND window) {
-    int length = GetWindowTextLengthW(window);
-    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
-    GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 void Click(HWND window, ButtonState& state) {
     if (Kind(window) == BS_AUTOCHECKBOX) {
         state.check = state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
@@ -76,7 +68,7 @@ void PaintCheckBox(HWND window, const ButtonState& state) {
     }
     bool multiline = (GetWindowLongW(window, GWL_STYLE) & BS_MULTILINE) != 0;
     RECT text{size + kBoxGap, 0, client.right, client.bottom};
-    std::u16string caption = TextOf(window);
+    std::u16string caption = WindowText(window);
     UINT format = multiline ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
     if (multiline) {
         // A wrapped caption is centred vertically as a block.
@@ -99,7 +91,7 @@ void PaintPushButton(HWND window, const ButtonState& state) {
         edge = RECT{edge.left + 1, edge.top + 1, edge.right - 1, edge.bottom - 1};
     }
     DrawEdge(painter.Dc(), &edge, state.penDown ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    std::u16string caption = TextOf(window);
+    std::u16string caption = WindowText(window);
     RECT text = painter.Client();
     SetBkMode(painter.Dc(), TRANSPARENT);
     DrawTextW(painter.Dc(), caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

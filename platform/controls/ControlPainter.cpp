@@ -21,9 +21,7 @@ ControlPainter::ControlPainter(HWND window, const ControlState& state, UINT colo
     : window_(window) {
     BeginPaint(window, &paint_);
     GetClientRect(window, &client_);
-    HGDIOBJ font = state.font != nullptr ? platform::gdi::ToObjectHandle(state.font)
-                                         : GetStockObject(SYSTEM_FONT);
-    previousFont_ = SelectObject(paint_.hdc, font);
+    previousFont_ = SelectObject(paint_.hdc, FontOf(state));
     brush_ = ParentBrush(window, paint_.hdc, colourMessage);
     FillRect(paint_.hdc, &client_, brush_);
     textColour_ = IsWindowEnabled(window) ? GetTextColor(paint_.hdc) : GetSysColor(COLOR_GRAYTEXT);

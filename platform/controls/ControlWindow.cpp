@@ -1,5 +1,7 @@
 #include "platform/controls/ControlWindow.h"
 
+#include "platform/gdi/Gdi.h"
+
 namespace platform::controls {
 
 namespace {
@@ -57,6 +59,18 @@ void RegisterControlClass(LPCWSTR name, WNDPROC procedure) {
     description.cbWndExtra = sizeof(LONG_PTR);
     description.lpszClassName = name;
     RegisterClassW(&description);
+}
+
+HGDIOBJ FontOf(const ControlState& state) {
+    return state.font != nullptr ? platform::gdi::ToObjectHandle(state.font)
+                                 : GetStockObject(SYSTEM_FONT);
+}
+
+std::u16string WindowText(HWND window) {
+    int length = GetWindowTextLengthW(window);
+    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
 }
 
 void NotifyParent(HWND control, WORD code) {

@@ -5,6 +5,8 @@
 
 #include "platform/window/Window.h"
 
+#include <string>
+
 namespace platform::controls {
 
 // The state every control keeps; each control class derives its own from it.
@@ -48,6 +50,11 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 
 // Registers the class of a control whose state is State, unless the name is taken.
 void RegisterControlClass(LPCWSTR name, WNDPROC procedure);
+
+// The font the control draws with: its own, else the system font.
+HGDIOBJ FontOf(const ControlState& state);
+// The window's whole text.
+std::u16string WindowText(HWND window);
 
 // Sends WM_COMMAND with the control's id and the notification code to its parent.
 void NotifyParent(HWND control, WORD code);

@@ -53,16 +53,11 @@ int TextWidth(HDC dc, const std::u16string& text, std::size_t count) {
     return size.cx;
 }
 
-void SelectFont(HDC dc, const EditState& state) {
-    SelectObject(dc, state.font != nullptr ? platform::gdi::ToObjectHandle(state.font)
-                                           : GetStockObject(SYSTEM_FONT));
-}
-
 // The character boundary nearest to x (client coordinates): a binary search over the widths
 // of the text's beginnings.
 std::size_t PositionAt(HWND window, const EditState& state, int x) {
     HDC dc = GetDC(window);
-    SelectFont(dc, state);
+    SelectObject(dc, FontOf(state));
     const std::u16string& text = state.model.Text();
     int target = x - kMargin + state.scroll;
     std::size_t low = 0;

@@ -33,8 +33,7 @@ int Count(const ListBoxState& state) {
 
 int RowHeight(HWND window, const ListBoxState& state) {
     HDC dc = GetDC(window);
-    SelectObject(dc, state.font != nullptr ? platform::gdi::ToObjectHandle(state.font)
-                                           : GetStockObject(SYSTEM_FONT));
+    SelectObject(dc, FontOf(state));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     ReleaseDC(window, dc);

@@ -119,14 +119,12 @@ void Paint(HWND window, const StaticState& state) {
         PaintBitmap(painter, state.bitmap, style);
         return;
     }
-    int length = GetWindowTextLengthW(window);
-    if (length == 0) {
-        return;
-    }
-    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
-    GetWindowTextW(window, text.data(), length + 1);
+    std::u16string text = WindowText(window);
     RECT area = painter.Client();
-    DrawTextW(painter.Dc(), text.c_str(), length, &area, TextFormat(style));
+    if (!text.empty()) {
+        DrawTextW(painter.Dc(), text.c_str(), static_cast<int>(text.size()), &area,
+                  TextFormat(style));
+    }
 }
 
 LRESULT Handle(HWND window, StaticState& state, UINT message, WPARAM wParam, LPARAM lParam) {

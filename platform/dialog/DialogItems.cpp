@@ -1,5 +1,6 @@
 // The dialog item helpers: texts and numbers of controls found by identifier.
 
+#include "platform/controls/ControlWindow.h"
 #include "platform/dialog/Dialog.h"
 
 #include <cstdint>
@@ -48,13 +49,6 @@ std::optional<std::int64_t> ParseNumber(std::u16string_view text, bool isSigned)
     return value;
 }
 
-std::u16string ItemText(HWND control) {
-    int length = GetWindowTextLengthW(control);
-    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
-    return text;
-}
-
 } // namespace
 
 LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -87,7 +81,8 @@ BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
     HWND control = GetDlgItem(dialog, id);
     std::optional<std::int64_t> value =
-        control != nullptr ? ParseNumber(ItemText(control), isSigned != FALSE) : std::nullopt;
+        control != nullptr ? ParseNumber(platform::controls::WindowText(control), isSigned != FALSE)
+                           : std::nullopt;
     if (translated != nullptr) {
         *translated = value ? TRUE : FALSE;
     }
