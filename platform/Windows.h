@@ -10,6 +10,7 @@
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/image/Image.h"
+#include "platform/instance/Instance.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/Menu.h"
 #include "platform/module/Module.h"
