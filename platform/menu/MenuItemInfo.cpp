@@ -65,8 +65,7 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW i
                           : std::u16string(info->dwTypeData);
     }
     if ((info->fMask & MIIM_STATE) != 0) {
-        found->state =
-            ((info->fState & MFS_GRAYED) != 0 ? MFS_GRAYED : 0) | (info->fState & MFS_CHECKED);
+        found->state = platform::menu::ItemState(info->fState);
     }
     if ((info->fMask & MIIM_ID) != 0) {
         found->id = info->wID;

@@ -2,6 +2,7 @@
 #include "platform/display/Screen.h"
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/menu/ClassRegistration.h"
 #include "platform/menu/PopupState.h"
 #include "platform/window/Window.h"
 
@@ -186,14 +187,7 @@ LRESULT CALLBACK PopupProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 } // namespace
 
 LPCWSTR PopupClass() {
-    // Looked for each time: a test harness unregisters the classes made during a test.
-    WNDCLASSW description{};
-    if (!GetClassInfoW(nullptr, kClassName, &description)) {
-        description.lpfnWndProc = PopupProc;
-        description.lpszClassName = kClassName;
-        RegisterClassW(&description);
-    }
-    return kClassName;
+    return platform::menu::RegisteredClass(kClassName, PopupProc);
 }
 
 HFONT PopupFont() {

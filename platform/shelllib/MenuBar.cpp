@@ -1,6 +1,7 @@
 #include "platform/shelllib/MenuBar.h"
 
 #include "platform/kernel/LastError.h"
+#include "platform/menu/ClassRegistration.h"
 #include "platform/menu/Menu.h"
 #include "platform/shelllib/ShellLib.h"
 #include "platform/shelllib/SoftKeyBar.h"
@@ -77,13 +78,7 @@ LRESULT CALLBACK MenuBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 LPCWSTR MenuBarClass() {
-    WNDCLASSW description{};
-    if (!GetClassInfoW(nullptr, kClassName, &description)) {
-        description.lpfnWndProc = MenuBarProc;
-        description.lpszClassName = kClassName;
-        RegisterClassW(&description);
-    }
-    return kClassName;
+    return platform::menu::RegisteredClass(kClassName, MenuBarProc);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/LastError.h"
+#include "platform/menu/ClassRegistration.h"
 #include "platform/menu/ModalLoop.h"
 #include "platform/shelllib/MenuBar.h"
 #include "platform/shelllib/ShellFont.h"
@@ -79,13 +80,7 @@ LRESULT CALLBACK MessageBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 LPCWSTR MessageBoxClass() {
-    WNDCLASSW description{};
-    if (!GetClassInfoW(nullptr, kClassName, &description)) {
-        description.lpfnWndProc = MessageBoxProc;
-        description.lpszClassName = kClassName;
-        RegisterClassW(&description);
-    }
-    return kClassName;
+    return platform::menu::RegisteredClass(kClassName, MessageBoxProc);
 }
 
 platform::shelllib::SoftKeys KeysFor(UINT buttons) {

@@ -3,6 +3,7 @@
 #include "platform/display/Screen.h"
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/menu/ClassRegistration.h"
 #include "platform/menu/PopupMenu.h"
 #include "platform/shelllib/MenuBar.h"
 #include "platform/shelllib/ShellFont.h"
@@ -74,13 +75,7 @@ LRESULT CALLBACK SoftKeyBarProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 LPCWSTR SoftKeyBarClass() {
-    WNDCLASSW description{};
-    if (!GetClassInfoW(nullptr, kClassName, &description)) {
-        description.lpfnWndProc = SoftKeyBarProc;
-        description.lpszClassName = kClassName;
-        RegisterClassW(&description);
-    }
-    return kClassName;
+    return platform::menu::RegisteredClass(kClassName, SoftKeyBarProc);
 }
 
 // The Back key, or another key a bar overrode, as its parent asked.
