@@ -7,6 +7,8 @@
 #include "system/ApplicationSettings.h"
 #include "text/Box.h"
 
+#include <span>
+
 PACELOT_DEFINE_CLASS(ResourceManager, Object, "00000000-0000-0000-0000-000000000000")
 
 namespace {
@@ -37,6 +39,17 @@ String DeviceLanguageId() {
 template <class Load> auto WithFallback(Load&& load) {
     auto loaded = load(ResourceManager::ResourceModule());
     return loaded != nullptr ? loaded : load(ResourceManager::ApplicationModule());
+}
+
+// The bytes of resource `id` of `type` in the module; empty when it has none.
+std::span<const BYTE> ResourceBytes(HINSTANCE module, UINT id, LPCWSTR type) {
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    if (resource == nullptr) {
+        return {};
+    }
+    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
+    return bytes != nullptr ? std::span(bytes, SizeofResource(module, resource))
+                            : std::span<const BYTE>();
 }
 
 } // namespace
@@ -114,18 +127,12 @@ HANDLE ResourceManager::LoadImage(LPCWSTR name, UINT type, int cx, int cy, UINT 
 }
 
 HBITMAP ResourceManager::LoadCompressedBitmap(UINT id, LPCWSTR type) {
-    struct ResourceData {
-        const BYTE* bytes = nullptr;
-        DWORD size = 0;
-        bool operator!=(std::nullptr_t) const { return bytes != nullptr; }
-    };
-    ResourceData data = WithFallback([&](HINSTANCE module) {
-        ResourceData found;
-        if (HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), type)) {
-            found.size = SizeofResource(module, resource);
-            found.bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-        }
-        return found.size != 0 ? found : ResourceData();
-    });
-    return data != nullptr ? resources::DecodeCompressedPicture(data.bytes, data.size) : nullptr;
+    std::span<const BYTE> data = ResourceBytes(ResourceModule(), id, type);
+    if (data.empty()) {
+        data = ResourceBytes(ApplicationModule(), id, type);
+    }
+    if (data.empty()) {
+        return nullptr;
+    }
+    return resources::DecodeCompressedPicture(data.data(), static_cast<DWORD>(data.size()));
 }
