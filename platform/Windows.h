@@ -4,6 +4,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/clock/Clock.h"
+#include "platform/commctrl/CommCtrl.h"
 #include "platform/controls/Controls.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/files/Files.h"

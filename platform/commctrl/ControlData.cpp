@@ -1,0 +1,37 @@
+#include "platform/commctrl/ControlData.h"
+
+namespace platform::commctrl {
+
+void RegisterControlClass(LPCWSTR name, WNDPROC procedure, UINT classStyle) {
+    WNDCLASSW existing{};
+    if (GetClassInfoW(nullptr, name, &existing)) {
+        return;
+    }
+    WNDCLASSW description{};
+    description.style = CS_GLOBALCLASS | classStyle;
+    description.lpfnWndProc = procedure;
+    description.cbWndExtra = sizeof(void*);
+    description.lpszClassName = name;
+    RegisterClassW(&description);
+}
+
+void StoreControlData(HWND window, void* data) {
+    SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(data));
+}
+
+void* LoadControlData(HWND window) {
+    return reinterpret_cast<void*>(GetWindowLongPtrW(window, 0));
+}
+
+LRESULT NotifyParent(HWND control, NMHDR& header, UINT code) {
+    header.hwndFrom = control;
+    header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+    header.code = code;
+    HWND parent = GetParent(control);
+    if (parent == nullptr) {
+        return 0;
+    }
+    return SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+} // namespace platform::commctrl

@@ -1,0 +1,13 @@
+#include "platform/commctrl/CommonControls.h"
+
+#include "platform/commctrl/header/HeaderControl.h"
+#include "platform/commctrl/tree/TreeControl.h"
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
+    if (init == nullptr || init->dwSize != sizeof(INITCOMMONCONTROLSEX)) {
+        return FALSE;
+    }
+    platform::commctrl::RegisterTreeView();
+    platform::commctrl::RegisterHeader();
+    return TRUE;
+}
