@@ -22,7 +22,8 @@ using Pair = std::pair<std::u16string, std::u16string>;
 TEST_F(ShellFixture, TheMainBarShowsItsCaptionsFromTheModule) {
     MakeBar(frame, 101);
     EXPECT_EQ(Captions(), Pair(u"Menu", u"Action"));
-    const auto* node = platform::harness::FindNode(harness.Tree(), u"SoftKeyBar");
+    auto tree = harness.Tree();
+    const auto* node = platform::harness::FindNode(tree, u"SoftKeyBar");
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->rect.top, 200);
     EXPECT_EQ(node->rect.bottom, 220);
