@@ -1,7 +1,7 @@
 #include "platform/commctrl/CommonControls.h"
 
-#include "platform/commctrl/header/HeaderControl.h"
-#include "platform/commctrl/tree/TreeControl.h"
+#include "platform/commctrl/HeaderControl.h"
+#include "platform/commctrl/TreeControl.h"
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
     if (init == nullptr || init->dwSize != sizeof(INITCOMMONCONTROLSEX)) {

@@ -1,4 +1,4 @@
-#include "platform/commctrl/header/HeaderControl.h"
+#include "platform/commctrl/HeaderControl.h"
 
 #include "platform/commctrl/ControlData.h"
 #include "platform/font/Text.h"
@@ -28,7 +28,7 @@ void CopyText(const std::u16string& text, LPWSTR buffer, int capacity) {
 } // namespace
 
 HFONT HeaderControl::Font() const {
-    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    return font_ != nullptr ? font_ : reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
 LRESULT HeaderControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

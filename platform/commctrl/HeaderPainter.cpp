@@ -1,5 +1,5 @@
+#include "platform/commctrl/HeaderControl.h"
 #include "platform/commctrl/WindowRecords.h"
-#include "platform/commctrl/header/HeaderControl.h"
 
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"

@@ -1,4 +1,4 @@
-#include "platform/commctrl/tree/TreeControl.h"
+#include "platform/commctrl/TreeControl.h"
 
 #include "platform/commctrl/ControlData.h"
 #include "platform/commctrl/WindowRecords.h"
@@ -27,7 +27,7 @@ DWORD TreeControl::Style() const {
 }
 
 HFONT TreeControl::Font() const {
-    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    return font_ != nullptr ? font_ : reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
 COLORREF TreeControl::TextColour() const {

@@ -1,5 +1,5 @@
 #include "platform/commctrl/ControlData.h"
-#include "platform/commctrl/tree/TreeControl.h"
+#include "platform/commctrl/TreeControl.h"
 
 namespace platform::commctrl {
 

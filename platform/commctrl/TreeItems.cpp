@@ -1,4 +1,4 @@
-#include "platform/commctrl/tree/TreeItems.h"
+#include "platform/commctrl/TreeItems.h"
 
 #include "platform/kernel/WideString.h"
 

@@ -10,8 +10,8 @@
 //   TreeInput.cpp          keys and pen
 #pragma once
 
+#include "platform/commctrl/TreeItems.h"
 #include "platform/commctrl/TreeView.h"
-#include "platform/commctrl/tree/TreeItems.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/commctrl/header/HeaderControl.h"
+#include "platform/commctrl/HeaderControl.h"
 
 #include "platform/window/Window.h"
 

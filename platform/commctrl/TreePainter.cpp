@@ -1,6 +1,6 @@
 #include "platform/commctrl/ControlData.h"
 #include "platform/commctrl/ImageListDraw.h"
-#include "platform/commctrl/tree/TreeControl.h"
+#include "platform/commctrl/TreeControl.h"
 
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"

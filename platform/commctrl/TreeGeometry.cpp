@@ -1,4 +1,4 @@
-#include "platform/commctrl/tree/TreeControl.h"
+#include "platform/commctrl/TreeControl.h"
 
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
