@@ -57,7 +57,11 @@ void TreeControl::OnPaint(HDC given) {
     }
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window_, &paint);
-    Paint(dc, paint.rcPaint);
+    // A paint that only redraws the frame (the scroll bar) has nothing for the rows.
+    const RECT& area = paint.rcPaint;
+    if (area.right > area.left && area.bottom > area.top) {
+        Paint(dc, area);
+    }
     EndPaint(window_, &paint);
 }
 
