@@ -12,7 +12,6 @@ namespace {
 using platform::menu::OpenPopupItems;
 using platform::menu::OpenPopupWindow;
 
-constexpr UINT kMenuButton = 119;
 constexpr UINT kActionButton = 120;
 
 class PopupTest : public ShellFixture {
