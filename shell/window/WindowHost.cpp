@@ -21,14 +21,17 @@ thread_local WindowHost* hostBeingCreated = nullptr;
 } // namespace
 
 WindowHost::~WindowHost() {
-    if (window_ != nullptr && previous_ != nullptr) {
-        Unsubclass();
-    } else if (window_ != nullptr) {
-        // The host's own window must not outlive its host: its procedure would find nobody.
-        HWND window = window_;
-        Unbind();
-        DestroyWindow(window);
+    if (window_ == nullptr) {
+        return;
     }
+    if (!ownsWindow_) {
+        Unsubclass();
+        return;
+    }
+    // The host's own window must not outlive its host: its procedure would find nobody.
+    HWND window = window_;
+    Unbind();
+    DestroyWindow(window);
 }
 
 WindowHost* WindowHost::FromWindow(HWND window) {
@@ -37,26 +40,31 @@ WindowHost* WindowHost::FromWindow(HWND window) {
 }
 
 bool WindowHost::Subclass(HWND window) {
-    if (!IsWindow(window) || FromWindow(window) != nullptr || window_ != nullptr) {
+    if (!IsWindow(window) || window_ != nullptr) {
         return false;
     }
+    WindowHost* below = FromWindow(window);
     auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
     if (previous == nullptr) {
         return false;
     }
-    Bind(window, previous);
+    Bind(window, previous, below);
     return true;
 }
 
 void WindowHost::Unsubclass() {
-    if (window_ == nullptr || previous_ == nullptr) {
+    if (window_ == nullptr || ownsWindow_) {
         return;
     }
-    if (IsWindow(window_)) {
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-    }
+    HWND window = window_;
+    WNDPROC previous = previous_;
+    bool lowestOnTop = FromWindow(window) == this && below_ == nullptr;
     Unbind();
+    // A host in the middle of a stack leaves the window procedure to the hosts above it.
+    if (lowestOnTop && previous != nullptr && IsWindow(window)) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    }
 }
 
 HWND WindowHost::CreateHostWindow(HWND parent, const RECT& rect, DWORD style, DWORD exStyle,
@@ -75,23 +83,64 @@ HWND WindowHost::CreateHostWindow(HWND parent, const RECT& rect, DWORD style, DW
 }
 
 LRESULT WindowHost::CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (below_ != nullptr) {
+        return below_->Dispatch(message, wParam, lParam);
+    }
     if (previous_ != nullptr) {
         return CallWindowProcW(previous_, window_, message, wParam, lParam);
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void WindowHost::Bind(HWND window, WNDPROC previous) {
+void WindowHost::Bind(HWND window, WNDPROC previous, WindowHost* below) {
     assert(window_ == nullptr);
     window_ = window;
     previous_ = previous;
+    below_ = below;
     Bindings()[window] = this;
 }
 
+// Takes this host out of its window's stack; the host above it, if any, takes its place.
 void WindowHost::Unbind() {
-    Bindings().erase(window_);
+    auto found = Bindings().find(window_);
+    if (found != Bindings().end() && found->second == this) {
+        if (below_ != nullptr) {
+            found->second = below_;
+        } else {
+            Bindings().erase(found);
+        }
+    } else if (found != Bindings().end()) {
+        for (WindowHost* above = found->second; above != nullptr; above = above->below_) {
+            if (above->below_ == this) {
+                above->below_ = below_;
+                above->previous_ = previous_;
+                break;
+            }
+        }
+    }
     window_ = nullptr;
     previous_ = nullptr;
+    below_ = nullptr;
+}
+
+LRESULT WindowHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = window_;
+    if (message == WM_NCDESTROY) {
+        // The hosts below see the message, and end their bindings, first.
+        LRESULT result = CallDefault(message, wParam, lParam);
+        Unbind();
+        OnWindowGone();
+        return result;
+    }
+    LRESULT result = 0;
+    if (OnMessage(message, wParam, lParam, result)) {
+        return result;
+    }
+    // OnMessage may have ended the binding (Unsubclass, or the window destroyed meanwhile).
+    if (window_ != window) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return CallDefault(message, wParam, lParam);
 }
 
 LRESULT CALLBACK WindowHost::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -99,26 +148,13 @@ LRESULT CALLBACK WindowHost::Procedure(HWND window, UINT message, WPARAM wParam,
     if (host == nullptr && message == WM_NCCREATE && hostBeingCreated != nullptr) {
         host = hostBeingCreated;
         hostBeingCreated = nullptr;
-        host->Bind(window, nullptr);
+        host->Bind(window, nullptr, nullptr);
+        host->ownsWindow_ = true;
     }
     if (host == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    if (message == WM_NCDESTROY) {
-        LRESULT result = host->CallDefault(message, wParam, lParam);
-        host->Unbind();
-        host->OnWindowGone();
-        return result;
-    }
-    LRESULT result = 0;
-    if (host->OnMessage(message, wParam, lParam, result)) {
-        return result;
-    }
-    // OnMessage may have ended the binding (Unsubclass, or the window destroyed meanwhile).
-    if (FromWindow(window) != host) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return host->CallDefault(message, wParam, lParam);
+    return host->Dispatch(message, wParam, lParam);
 }
 
 } // namespace shell

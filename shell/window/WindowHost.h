@@ -3,9 +3,11 @@
 // name; from then on the window's messages reach OnMessage first, and whatever it leaves
 // goes to the window's previous procedure (or DefWindowProcW).
 //
-// The binding ends with WM_NCDESTROY, or earlier when the host is destroyed: then a
-// subclassed window gets its previous procedure back. Exceptions thrown by OnMessage are not
-// caught here: hosts that must drop them catch them in their own handlers.
+// Hosts stack: a host that subclasses a window that has one already sees its messages first,
+// and what it leaves goes to the host below it. The binding ends with WM_NCDESTROY, or
+// earlier when the host is destroyed: then a subclassed window gets its previous procedure
+// back (or the host above it takes the place of the one that goes). Exceptions thrown by OnMessage
+// are not caught here: hosts that must drop them catch them in their own handlers.
 #pragma once
 
 #include "platform/Windows.h"
@@ -20,10 +22,11 @@ public:
     WindowHost& operator=(const WindowHost&) = delete;
 
     HWND Window() const { return window_; }
-    // The host bound to a window, or nullptr.
+    // The host that sees the window's messages first, or nullptr.
     static WindowHost* FromWindow(HWND window);
 
-    // Subclasses an existing window; false when it is no window or already has a host.
+    // Subclasses an existing window, above any host it has; false when it is no window or
+    // this host is bound already.
     bool Subclass(HWND window);
     // Gives a subclassed window its previous procedure back and forgets it.
     void Unsubclass();
@@ -36,18 +39,22 @@ public:
 protected:
     // Handles a message; returns true and sets result when it is handled here.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
-    // The window's previous procedure, or DefWindowProcW for the host's own windows.
+    // The host below, else the window's previous procedure, or DefWindowProcW for the
+    // host's own windows.
     LRESULT CallDefault(UINT message, WPARAM wParam, LPARAM lParam);
     // Called once the window is gone (after WM_NCDESTROY), with the binding already ended.
     virtual void OnWindowGone() {}
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void Bind(HWND window, WNDPROC previous);
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void Bind(HWND window, WNDPROC previous, WindowHost* below);
     void Unbind();
 
     HWND window_ = nullptr;
-    WNDPROC previous_ = nullptr;
+    WNDPROC previous_ = nullptr;  // used by the lowest host of a window only
+    WindowHost* below_ = nullptr; // the host that subclassed the window before this one
+    bool ownsWindow_ = false;     // the window was made by CreateHostWindow
 };
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -69,10 +70,52 @@ TEST_F(WindowHostTest, SubclassedWindowOffersEachMessageToTheHostFirst) {
     EXPECT_EQ(plainSeen, std::vector<UINT>{WM_USER + 2});
     EXPECT_EQ(shell::WindowHost::FromWindow(window), &host);
 
-    // A second host cannot take a window that has one.
+    // A bound host cannot take a second window, nor can anyone take no window.
+    EXPECT_FALSE(host.Subclass(CreatePlainWindow()));
     RecordingHost other;
-    EXPECT_FALSE(other.Subclass(window));
     EXPECT_FALSE(other.Subclass(nullptr));
+}
+
+// Hosts stack: the last one sees a message first, the others in turn, then the window's own
+// procedure; any of them may leave first, in any order, and the rest keep working.
+TEST_F(WindowHostTest, StackedHostsSeeMessagesTopFirstAndLeaveInAnyOrder) {
+    for (int leavingFirst = 0; leavingFirst < 3; ++leavingFirst) {
+        plainSeen.clear();
+        HWND window = CreatePlainWindow();
+        std::vector<std::unique_ptr<RecordingHost>> hosts;
+        for (int i = 0; i < 3; ++i) {
+            hosts.push_back(std::make_unique<RecordingHost>());
+            ASSERT_TRUE(hosts.back()->Subclass(window));
+        }
+        EXPECT_EQ(shell::WindowHost::FromWindow(window), hosts[2].get());
+        hosts[0]->handled = WM_USER + 1;
+        EXPECT_EQ(SendMessageW(window, WM_USER + 1, 0, 0), 42);
+        for (const auto& host : hosts) {
+            EXPECT_EQ(host->seen.back(), static_cast<UINT>(WM_USER + 1));
+        }
+        EXPECT_TRUE(plainSeen.empty());
+
+        hosts[static_cast<std::size_t>(leavingFirst)].reset();
+        EXPECT_EQ(SendMessageW(window, WM_USER + 1, 0, 0), leavingFirst == 0 ? 7 : 42)
+            << "leaving first: " << leavingFirst;
+        hosts.clear();
+        EXPECT_EQ(shell::WindowHost::FromWindow(window), nullptr);
+        EXPECT_EQ(SendMessageW(window, WM_USER + 2, 0, 0), 7);
+        DestroyWindow(window);
+    }
+}
+
+TEST_F(WindowHostTest, StackedHostsAllSeeTheWindowGo) {
+    RecordingHost own;
+    HWND window = own.CreateHostWindow(nullptr, RECT{0, 20, 50, 50}, WS_VISIBLE);
+    RecordingHost above;
+    ASSERT_TRUE(above.Subclass(window));
+    DestroyWindow(window);
+    EXPECT_EQ(own.gone, 1);
+    EXPECT_EQ(above.gone, 1);
+    EXPECT_EQ(own.Window(), nullptr);
+    EXPECT_EQ(above.Window(), nullptr);
+    EXPECT_EQ(shell::WindowHost::FromWindow(window), nullptr);
 }
 
 TEST_F(WindowHostTest, UnsubclassAndTheHostsEndGiveThePreviousProcedureBack) {
