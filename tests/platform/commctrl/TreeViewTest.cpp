@@ -16,8 +16,11 @@ protected:
     // A tree of `count` root items "r0", "r1", ...
     void Fill(int count) {
         for (int i = 0; i < count; ++i) {
-            std::string text = "r" + std::to_string(i);
-            items.push_back(Insert(tree, TVI_ROOT, std::u16string(text.begin(), text.end())));
+            std::u16string text = u"r";
+            for (char digit : std::to_string(i)) {
+                text.push_back(static_cast<char16_t>(digit));
+            }
+            items.push_back(Insert(tree, TVI_ROOT, text));
         }
         parent.Harness().PumpUntilIdle();
     }
