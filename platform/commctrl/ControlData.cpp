@@ -1,5 +1,7 @@
 #include "platform/commctrl/ControlData.h"
 
+#include <algorithm>
+
 namespace platform::commctrl {
 
 void RegisterControlClass(LPCWSTR name, WNDPROC procedure, UINT classStyle) {
@@ -32,6 +34,15 @@ LRESULT NotifyParent(HWND control, NMHDR& header, UINT code) {
         return 0;
     }
     return SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+void CopyText(const std::u16string& text, LPWSTR buffer, int capacity) {
+    if (buffer == nullptr || capacity <= 0) {
+        return;
+    }
+    std::size_t count = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
+    std::copy_n(text.begin(), count, buffer);
+    buffer[count] = 0;
 }
 
 } // namespace platform::commctrl

@@ -4,6 +4,8 @@
 
 #include "platform/window/Window.h"
 
+#include <string>
+
 namespace platform::commctrl {
 
 // Registers a global class whose windows keep one pointer in their extra bytes, unless the
@@ -34,5 +36,9 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 
 // Sends WM_NOTIFY with the control's identifier to its parent; 0 without a parent.
 LRESULT NotifyParent(HWND control, NMHDR& header, UINT code);
+
+// Copies as much of text as fits in capacity characters, always terminated; nothing for a
+// null buffer or no room.
+void CopyText(const std::u16string& text, LPWSTR buffer, int capacity);
 
 } // namespace platform::commctrl

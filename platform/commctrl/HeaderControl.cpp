@@ -16,15 +16,6 @@ constexpr int kTextPadding = 3;
 // How far from a divider the pen still takes it.
 constexpr int kDividerZone = 3;
 
-void CopyText(const std::u16string& text, LPWSTR buffer, int capacity) {
-    if (buffer == nullptr || capacity <= 0) {
-        return;
-    }
-    std::size_t count = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
-    std::copy_n(text.begin(), count, buffer);
-    buffer[count] = 0;
-}
-
 } // namespace
 
 HFONT HeaderControl::Font() const {

@@ -1,3 +1,4 @@
+#include "platform/commctrl/ControlData.h"
 #include "platform/commctrl/TreeControl.h"
 
 #include <algorithm>
@@ -26,16 +27,6 @@ std::u16string TextOf(const TVITEMW& record) {
         return {};
     }
     return std::u16string(record.pszText);
-}
-
-// Copies as much of text as fits in capacity characters, always terminated.
-void CopyText(const std::u16string& text, LPWSTR buffer, int capacity) {
-    if (buffer == nullptr || capacity <= 0) {
-        return;
-    }
-    std::size_t count = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
-    std::copy_n(text.begin(), count, buffer);
-    buffer[count] = 0;
 }
 
 // The state bits a caller may set: selection and expansion belong to the tree's commands.
