@@ -1,0 +1,145 @@
+// CTreeListCtrl: a tree with columns. It takes over a page's control, builds a tree view and
+// a header inside it, keeps one row of cells per tree node, draws the cells during the
+// tree's custom draw, scrolls tree and header together sideways and can lay a picture behind
+// the tree. The definitions are split by concern:
+//   TreeListCtrl.cpp        creation, the container's messages, layout, sideways scrolling
+//   TreeListChildren.cpp    the messages of the tree and the header
+//   TreeListRows.cpp        rows following the tree's nodes and the header's columns, cells
+//   TreeListColumns.cpp     column extents, column 0's width, header drags, clicks in rows
+//   TreeListDraw.cpp        drawing the rows' cells through custom draw
+//   TreeListBackground.cpp  painting the tree off-screen, with the picture behind it
+#pragma once
+
+#include "shell/controls/splits/TreeListCell.h"
+#include "shell/window/WindowHost.h"
+
+#include "platform/Windows.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace shell {
+
+// One node as the list shows it, for whoever describes the screen.
+struct TreeListRowState {
+    int level = 0; // 0 for a series
+    std::vector<std::u16string> cells;
+    bool expanded = false;
+
+    bool operator==(const TreeListRowState&) const = default;
+};
+
+// The label rectangle of a tree node, in the tree's unscrolled client coordinates; empty when
+// the node is not shown.
+RECT LabelRect(HWND tree, HTREEITEM item);
+
+class CTreeListCtrl : public WindowHost {
+public:
+    CTreeListCtrl();
+    ~CTreeListCtrl() override;
+
+    // Takes over the control and builds its tree and header at once; false when the control
+    // cannot be subclassed or the children cannot be made.
+    bool Attach(HWND control);
+    // The list whose container is window, or nullptr.
+    static CTreeListCtrl* FromContainer(HWND window);
+
+    bool SetCell(HTREEITEM node, const TreeListCell& request);
+    bool GetCell(HTREEITEM node, TreeListCell& request) const;
+    // Takes ownership of picture (null removes the one there is).
+    void SetBackground(HBITMAP picture);
+    void SetHeaderHeight(int height);
+    void SetItemHeight(int height);
+
+    HWND Tree() const { return tree_.Window(); }
+    HWND Header() const { return header_.Window(); }
+    int HorizontalOffset() const { return offset_; }
+    // Every node in tree order, shown or not.
+    std::vector<TreeListRowState> DescribeRows() const;
+
+protected:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    // Hands the messages of one child to the list.
+    class ChildHook : public WindowHost {
+    public:
+        using Handler = bool (CTreeListCtrl::*)(UINT, WPARAM, LPARAM, LRESULT&);
+        ChildHook(CTreeListCtrl& owner, Handler handler) : owner_(owner), handler_(handler) {}
+        using WindowHost::CallDefault;
+
+    protected:
+        bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+            return (owner_.*handler_)(message, wParam, lParam, result);
+        }
+
+    private:
+        CTreeListCtrl& owner_;
+        Handler handler_;
+    };
+
+    using Row = std::vector<CellData>;
+
+    // Creation and the container.
+    bool CreateChildren();
+    bool OnNotify(const NMHDR& notification, LRESULT& result);
+    bool OnTreeNotify(const NMHDR& notification, LRESULT& result);
+    bool OnHeaderNotify(const NMHDR& notification, LRESULT& result);
+    void Layout();
+    void PlaceHeaderAt(int offset);
+    int VerticalBarWidth() const;
+    int TreeClientWidth() const;
+
+    // Sideways scrolling.
+    void OnHScroll(int code, int thumb);
+    int ScrollEnd() const;
+
+    // Messages of the children.
+    bool OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool OnHeaderMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // Rows and cells.
+    LRESULT InsertNode(const TVINSERTSTRUCTW* insert);
+    void ForgetNode(HTREEITEM node);
+    LRESULT InsertColumn(WPARAM index, LPARAM record);
+    LRESULT DeleteColumn(WPARAM index, LPARAM lParam);
+    int ColumnCount() const;
+
+    // Columns.
+    void RebuildExtents();
+    void FitFirstColumn();
+    bool RefusesDrag(const NMHDR& notification) const;
+    LPARAM ClickInRow(LPARAM lParam);
+
+    // Drawing.
+    LRESULT OnCustomDraw(NMTVCUSTOMDRAW& draw);
+    void DrawRow(const NMTVCUSTOMDRAW& draw);
+    void DrawCell(HDC dc, const CellData& cell, RECT rect, COLORREF colour);
+    HFONT StyledFont(DWORD style);
+    void ForgetStyledFonts();
+    void PaintTree(HDC given);
+    void CombineWithPicture(HDC treeImage, int width, int height);
+
+    ChildHook tree_;
+    ChildHook header_;
+    std::unordered_map<HTREEITEM, Row> rows_;
+    std::vector<RECT> extents_;
+    int totalWidth_ = 0;
+    int offset_ = 0;
+    int headerHeight_ = 19;
+    int itemHeight_ = 16;
+    HBITMAP picture_ = nullptr;
+    SIZE pictureSize_{};
+    std::map<DWORD, HFONT> styledFonts_;
+    // The node being drawn: its state flags and label rectangle, between its pre-paint and
+    // its post-paint.
+    UINT drawnState_ = 0;
+    RECT drawnRect_{};
+    bool layingOut_ = false;
+    bool layoutAgain_ = false;
+    bool dragAccepted_ = false;
+};
+
+} // namespace shell

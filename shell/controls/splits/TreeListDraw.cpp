@@ -1,0 +1,148 @@
+#include "shell/controls/splits/TreeListCtrl.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+// Room left of a cell's text.
+constexpr int kTextIndent = 2;
+
+HIMAGELIST NormalImages(HWND tree) {
+    return reinterpret_cast<HIMAGELIST>(SendMessageW(tree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
+}
+
+void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+}
+
+} // namespace
+
+LRESULT CTreeListCtrl::OnCustomDraw(NMTVCUSTOMDRAW& draw) {
+    NMCUSTOMDRAW& stage = draw.nmcd;
+    switch (stage.dwDrawStage) {
+    case CDDS_PREPAINT:
+        // The whole tree is drawn shifted by the sideways scroll position.
+        SetViewportOrgEx(stage.hdc, offset_, 0, nullptr);
+        return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT: {
+        drawnState_ = stage.uItemState;
+        stage.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
+        drawnRect_ = LabelRect(Tree(), reinterpret_cast<HTREEITEM>(stage.dwItemSpec));
+        return CDRF_NOTIFYPOSTPAINT;
+    }
+    case CDDS_ITEMPOSTPAINT:
+        DrawRow(draw);
+        return CDRF_DODEFAULT;
+    default:
+        return CDRF_DODEFAULT;
+    }
+}
+
+// The highlight spans the row from the label to the last column, so that the other cells'
+// highlighted text stays on the highlight.
+void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
+    HDC dc = draw.nmcd.hdc;
+    auto node = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
+    auto found = rows_.find(node);
+    bool selected = (drawnState_ & CDIS_SELECTED) != 0;
+    bool focused = (drawnState_ & CDIS_FOCUS) != 0;
+    HIMAGELIST images = NormalImages(Tree());
+    RECT rowRect = drawnRect_;
+    rowRect.right = std::max(rowRect.right, static_cast<LONG>(totalWidth_));
+    if (focused && images != nullptr) {
+        RECT focus = rowRect;
+        focus.left = 1;
+        DrawFocusRect(dc, &focus);
+    }
+    if (selected) {
+        Fill(dc, rowRect, GetSysColor(COLOR_HIGHLIGHT));
+    } else if (images == nullptr) {
+        Fill(dc, rowRect, draw.clrTextBk);
+    }
+    if (found == rows_.end()) {
+        return;
+    }
+    SetBkMode(dc, TRANSPARENT);
+    bool highlighted = selected || focused;
+    const Row& row = found->second;
+    for (std::size_t column = 0; column < row.size() && column < extents_.size(); ++column) {
+        RECT rect{extents_[column].left, drawnRect_.top, extents_[column].right,
+                  drawnRect_.bottom};
+        if (column == 0) {
+            rect.left = drawnRect_.left;
+        }
+        const CellData& cell = row[column];
+        COLORREF colour = (cell.mask & TLCF_COLOR) != 0 ? cell.colour : draw.clrText;
+        DrawCell(dc, cell, rect, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colour);
+    }
+}
+
+void CTreeListCtrl::DrawCell(HDC dc, const CellData& cell, RECT rect, COLORREF colour) {
+    if ((cell.mask & TLCF_IMAGE) != 0) {
+        HIMAGELIST images = NormalImages(Tree());
+        int width = 0;
+        int height = 0;
+        if (ImageList_GetIconSize(images, &width, &height)) {
+            int saved = SaveDC(dc);
+            IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+            int top = rect.top + (rect.bottom - rect.top - height) / 2;
+            ImageList_Draw(images, static_cast<int>(cell.image), dc, rect.left, top,
+                           ILD_TRANSPARENT);
+            RestoreDC(dc, saved);
+            rect.left += width;
+        }
+    }
+    if ((cell.mask & TLCF_TEXT) == 0) {
+        return;
+    }
+    rect.left += kTextIndent;
+    SetTextColor(dc, colour);
+    HFONT font = (cell.mask & TLCF_STYLE) != 0
+                     ? StyledFont(cell.style)
+                     : reinterpret_cast<HFONT>(SendMessageW(Tree(), WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    if ((cell.mask & TLCF_FORMAT) != 0) {
+        format |= cell.format;
+    }
+    DrawTextW(dc, cell.text.c_str(), static_cast<int>(cell.text.size()), &rect, format);
+    if (previous != nullptr) {
+        SelectObject(dc, previous);
+    }
+}
+
+// The tree's font with a cell's style bits; made once per style while the font stays.
+HFONT CTreeListCtrl::StyledFont(DWORD style) {
+    auto found = styledFonts_.find(style);
+    if (found != styledFonts_.end()) {
+        return found->second;
+    }
+    auto base = reinterpret_cast<HFONT>(SendMessageW(Tree(), WM_GETFONT, 0, 0));
+    if (base == nullptr) {
+        base = reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    }
+    LOGFONTW description{};
+    GetObjectW(base, sizeof(description), &description);
+    if ((style & TLCS_BOLD) != 0) {
+        description.lfWeight += 300;
+    }
+    description.lfItalic = (style & TLCS_ITALIC) != 0 ? 1 : 0;
+    description.lfUnderline = (style & TLCS_UNDERLINE) != 0 ? 1 : 0;
+    description.lfStrikeOut = (style & TLCS_STRIKEOUT) != 0 ? 1 : 0;
+    HFONT font = CreateFontIndirectW(&description);
+    styledFonts_[style] = font;
+    return font;
+}
+
+void CTreeListCtrl::ForgetStyledFonts() {
+    for (auto& [style, font] : styledFonts_) {
+        DeleteObject(font);
+    }
+    styledFonts_.clear();
+}
+
+} // namespace shell
