@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/Windows.h"
+#include "shell/controls/OffscreenBuffer.h"
 #include "shell/controls/SPVTabItem.h"
 #include "shell/window/WindowHost.h"
 
@@ -185,4 +186,5 @@ private:
     BYTE minimumTextWidth_ = 12;
     int textOffset_ = 0;
     DWORD state_ = 0xA808;
+    shell::controls::OffscreenBuffer buffer_;
 };

@@ -38,15 +38,10 @@ void CSPVTabCtrl::Paint() {
     HDC screen = BeginPaint(Window(), &paint);
     RECT client{};
     GetClientRect(Window(), &client);
-    if (screen != nullptr && !shell::controls::IsEmpty(client)) {
-        HDC dc = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, Width(client), Height(client));
-        HGDIOBJ previous = SelectObject(dc, bitmap);
+    HDC dc = screen != nullptr ? buffer_.Prepare(screen, Width(client), Height(client)) : nullptr;
+    if (dc != nullptr) {
         DrawStrip(dc, client);
-        BitBlt(screen, 0, 0, Width(client), Height(client), dc, 0, 0, SRCCOPY);
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
+        buffer_.CopyTo(screen, client);
     }
     EndPaint(Window(), &paint);
 }

@@ -1,0 +1,178 @@
+#include "shell/controls/CounterDisplay.h"
+
+#include "res/resource.h"
+#include "resources/ResourceManager.h"
+#include "runtime/Exceptions.h"
+#include "system/ApplicationSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr const WCHAR* kShowModeValue = u"ShowMode";
+constexpr COLORREF kBackground = RGB(181, 182, 140);
+// Room for the longest number, a space and a unit, so that rebuilding never allocates.
+constexpr size_t kShownCapacity = 64;
+
+UINT UnitTextId(LONG mode) {
+    switch (mode) {
+    case CCounterDisplay::KCal:
+        return IDS_UNIT_KCAL;
+    case CCounterDisplay::Joule:
+        return IDS_UNIT_J;
+    case CCounterDisplay::KJoule:
+        return IDS_UNIT_KJ;
+    default:
+        return IDS_UNIT_CAL;
+    }
+}
+
+// A product truncated towards zero to 32 bits; out-of-range products are held at the ends.
+LONG Truncated(double product) {
+    if (std::isnan(product)) {
+        return 0;
+    }
+    constexpr double lowest = std::numeric_limits<LONG>::min();
+    constexpr double highest = std::numeric_limits<LONG>::max();
+    return static_cast<LONG>(std::trunc(std::clamp(product, lowest, highest)));
+}
+
+LONG ShownNumber(LONG value, LONG mode) {
+    switch (mode) {
+    case CCounterDisplay::KCal:
+        return value / 1000;
+    case CCounterDisplay::Joule:
+        return Truncated(value * 4.184);
+    case CCounterDisplay::KJoule:
+        return Truncated(value * 4.184 * 0.001);
+    default:
+        return value;
+    }
+}
+
+// The number in the general format: its decimal digits after a minus sign when negative.
+void AppendNumber(std::u16string& text, LONG number) {
+    WCHAR digits[12];
+    int count = 0;
+    unsigned long magnitude =
+        number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
+    do {
+        digits[count++] = static_cast<WCHAR>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) {
+        text += u'-';
+    }
+    while (count > 0) {
+        text += digits[--count];
+    }
+}
+
+HFONT CreateCounterFont() {
+    HDC screen = GetDC(nullptr);
+    int height = (GetDeviceCaps(screen, LOGPIXELSY) * 12) / 72;
+    ReleaseDC(nullptr, screen);
+    return CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, 0, 0, 0, FF_SWISS,
+                       u"Nina");
+}
+
+} // namespace
+
+CCounterDisplay::CCounterDisplay() : unitText_(ResourceManager::GetString(IDS_UNIT_CAL)) {
+    showMode_ = ApplicationSettings::ReadLong(kShowModeValue, showMode_);
+    font_ = CreateCounterFont();
+    background_ = CreateSolidBrush(kBackground);
+    shown_.reserve(kShownCapacity);
+    building_.reserve(kShownCapacity);
+    UpdateShownText();
+}
+
+CCounterDisplay::~CCounterDisplay() {
+    Unsubclass();
+    buffer_.Release();
+    DeleteObject(font_);
+    DeleteObject(background_);
+}
+
+bool CCounterDisplay::Attach(HWND window) {
+    return Subclass(window);
+}
+
+CCounterDisplay* CCounterDisplay::FromWindow(HWND window) {
+    return dynamic_cast<CCounterDisplay*>(shell::WindowHost::FromWindow(window));
+}
+
+void CCounterDisplay::SetShowMode(LONG mode) {
+    showMode_ = mode;
+    unitText_ = ResourceManager::GetString(UnitTextId(mode));
+    UpdateShownText();
+}
+
+void CCounterDisplay::SetValue(LONG value) {
+    value_ = value;
+    UpdateShownText();
+}
+
+void CCounterDisplay::NextShowMode() {
+    LONG next = showMode_ >= KJoule ? Cal : showMode_ + 1;
+    SetShowMode(next);
+    RunDroppingExceptions([&] { ApplicationSettings::CreateKey()->SetLong(kShowModeValue, next); });
+    Invalidate();
+}
+
+void CCounterDisplay::UpdateShownText() {
+    building_.clear();
+    AppendNumber(building_, ShownNumber(value_, showMode_));
+    building_ += u' ';
+    building_.append(unitText_.GetBuffer(),
+                     std::min<size_t>(unitText_.Length(), kShownCapacity - building_.size()));
+    if (building_ != shown_) {
+        shown_.swap(building_);
+        changed_ = true;
+    }
+}
+
+void CCounterDisplay::Invalidate() {
+    if (Window() != nullptr && changed_) {
+        InvalidateRect(Window(), nullptr, TRUE);
+        changed_ = false;
+    }
+}
+
+bool CCounterDisplay::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return true;
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CCounterDisplay::Paint() {
+    PAINTSTRUCT paint{};
+    HDC screen = BeginPaint(Window(), &paint);
+    RECT client{};
+    GetClientRect(Window(), &client);
+    HDC dc = screen != nullptr ? buffer_.Prepare(screen, client.right, client.bottom) : nullptr;
+    if (dc != nullptr) {
+        FillRect(dc, &client, background_);
+        COLORREF previousText = SetTextColor(dc, RGB(0, 0, 0));
+        COLORREF previousBack = SetBkColor(dc, kBackground);
+        MoveToEx(dc, 0, 0, nullptr);
+        LineTo(dc, client.right, 0);
+        HGDIOBJ previousFont = SelectObject(dc, font_);
+        DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &client,
+                  DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        SelectObject(dc, previousFont);
+        SetBkColor(dc, previousBack);
+        SetTextColor(dc, previousText);
+        buffer_.CopyTo(screen, paint.rcPaint);
+    }
+    EndPaint(Window(), &paint);
+}

@@ -1,0 +1,55 @@
+// The energy counter of a timer page: a number and its unit (Cal, kCal, J or kJ) on one
+// line, painted over a static control that it subclasses. The unit chosen last is kept in
+// the settings as "ShowMode" and applied to every counter made afterwards.
+#pragma once
+
+#include "platform/Windows.h"
+#include "shell/controls/OffscreenBuffer.h"
+#include "shell/window/WindowHost.h"
+#include "text/String.h"
+
+#include <string>
+
+class CCounterDisplay : public shell::WindowHost {
+public:
+    enum ShowMode : LONG { Cal = 0, KCal = 1, Joule = 2, KJoule = 3 };
+
+    // Show mode 0 with its unit, then the stored "ShowMode" when it can be read; its unit
+    // text comes with the next SetShowMode.
+    CCounterDisplay();
+    ~CCounterDisplay() override;
+
+    bool Attach(HWND window);
+    // The counter display of a window, or nullptr.
+    static CCounterDisplay* FromWindow(HWND window);
+
+    void SetShowMode(LONG mode);
+    void GetShowMode(LONG& mode) const { mode = showMode_; }
+    LONG GetShowMode() const { return showMode_; }
+    // The counter in Cal; shown after the next Invalidate.
+    void SetValue(LONG value);
+    // The "Measure unit" command: the next unit, stored as "ShowMode".
+    void NextShowMode();
+    // Repaints the window when what it shows has changed since it was last invalidated.
+    void Invalidate();
+
+    // The text the counter draws, e.g. "14308 Cal".
+    String ShownText() const { return String(shown_.c_str()); }
+
+private:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void Paint();
+    void UpdateShownText();
+
+    LONG value_ = 0;
+    LONG showMode_ = Cal;
+    String unitText_;
+    HFONT font_ = nullptr;
+    HBRUSH background_ = nullptr;
+    // The text as built from the value and the unit; each refresh builds the next one in
+    // place and swaps it in when it differs, so that refreshing allocates nothing.
+    std::u16string shown_;
+    std::u16string building_;
+    bool changed_ = true;
+    shell::controls::OffscreenBuffer buffer_;
+};

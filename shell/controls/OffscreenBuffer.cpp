@@ -1,0 +1,53 @@
+#include "shell/controls/OffscreenBuffer.h"
+
+namespace shell::controls {
+
+OffscreenBuffer::~OffscreenBuffer() {
+    Release();
+}
+
+HDC OffscreenBuffer::Prepare(HDC paintDC, int width, int height) {
+    if (dc_ != nullptr && width <= width_ && height <= height_) {
+        return dc_;
+    }
+    Release();
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    dc_ = CreateCompatibleDC(paintDC);
+    bitmap_ = CreateCompatibleBitmap(paintDC, width, height);
+    if (dc_ == nullptr || bitmap_ == nullptr) {
+        Release();
+        return nullptr;
+    }
+    previous_ = SelectObject(dc_, bitmap_);
+    width_ = width;
+    height_ = height;
+    return dc_;
+}
+
+void OffscreenBuffer::CopyTo(HDC target, const RECT& part) const {
+    if (dc_ != nullptr) {
+        BitBlt(target, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_,
+               part.left, part.top, SRCCOPY);
+    }
+}
+
+void OffscreenBuffer::Release() {
+    if (dc_ != nullptr && previous_ != nullptr) {
+        SelectObject(dc_, previous_);
+    }
+    if (bitmap_ != nullptr) {
+        DeleteObject(bitmap_);
+    }
+    if (dc_ != nullptr) {
+        DeleteDC(dc_);
+    }
+    dc_ = nullptr;
+    bitmap_ = nullptr;
+    previous_ = nullptr;
+    width_ = 0;
+    height_ = 0;
+}
+
+} // namespace shell::controls
