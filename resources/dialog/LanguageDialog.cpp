@@ -1,0 +1,115 @@
+// Sections: messages; the list of languages; storing the choice.
+#include "resources/dialog/LanguageDialog.h"
+
+#include "collections/ArrayListImpl.h"
+#include "resources/ModuleStrings.h"
+#include "resources/dialog/InstalledLanguages.h"
+#include "runtime/ThrownException.h"
+#include "system/ApplicationSettings.h"
+#include "text/Box.h"
+
+namespace {
+
+constexpr COLORREF BackgroundColour = RGB(198, 219, 222);
+constexpr COLORREF TitleColour = RGB(90, 142, 156);
+constexpr const WCHAR* LanguageSetting = u"LangID";
+
+// The stored choice, or "English", which names no language id, when none can be read.
+String StoredChoice() {
+    try {
+        return ApplicationSettings::OpenKey()->GetString(LanguageSetting);
+    } catch (const ThrownException&) {
+        return String(u"English");
+    }
+}
+
+} // namespace
+
+CLanguageDialog::CLanguageDialog() : languageIds_(ArrayListImpl::Create()) {}
+
+CLanguageDialog::~CLanguageDialog() {
+    if (titleBrush_ != nullptr) {
+        DeleteObject(titleBrush_);
+    }
+}
+
+// ---- Messages
+
+bool CLanguageDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    switch (message) {
+    case WM_SKINDIALOGINIT:
+        Initialise();
+        result = TRUE;
+        return true;
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == GetDlgItem(Window(), IDC_LANGUAGE_TITLE) &&
+            titleBrush_ != nullptr) {
+            result = reinterpret_cast<INT_PTR>(titleBrush_);
+            return true;
+        }
+        break;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case ID_LANGUAGE_OK:
+            StoreChoice();
+            End(IDOK);
+            result = TRUE;
+            return true;
+        case IDCANCEL:
+        case ID_ABOUT_CLOSE:
+            End(LOWORD(wParam));
+            result = TRUE;
+            return true;
+        case IDOK:
+            // The action key belongs to the spin box; it does not close the dialog.
+            SendMessageW(list_, WM_COMMAND, IDOK, 0);
+            result = TRUE;
+            return true;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return SkinDialogBase::OnMessage(message, wParam, lParam, result);
+}
+
+void CLanguageDialog::Initialise() {
+    list_ = GetDlgItem(Window(), IDC_LANGUAGE_LIST);
+    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+    FillList();
+    SetFocus(list_);
+    SetBackgroundColour(BackgroundColour);
+    titleBrush_ = CreateSolidBrush(TitleColour);
+    ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
+}
+
+// ---- The list of languages
+
+void CLanguageDialog::FillList() {
+    String current = StoredChoice();
+    LRESULT selected = 0;
+    resources::ForEachInstalledLanguage([&](const resources::InstalledLanguage& language) {
+        LRESULT row = SendMessageW(list_, LB_ADDSTRING, 0,
+                                   reinterpret_cast<LPARAM>(language.name.GetBuffer()));
+        if (row < 0) {
+            return;
+        }
+        languageIds_->Insert(static_cast<LONG>(row), Box(language.id));
+        if (resources::SameIgnoringCase(language.id, current)) {
+            selected = row;
+        }
+    });
+    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+// ---- Storing the choice
+
+void CLanguageDialog::StoreChoice() {
+    RunDroppingExceptions([&] {
+        LRESULT row = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+        String id = String::FromObject(languageIds_->Item(static_cast<LONG>(row)));
+        ApplicationSettings::CreateKey()->SetString(LanguageSetting, id);
+    });
+}
