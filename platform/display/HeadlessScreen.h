@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace platform::display {
 
@@ -24,14 +25,22 @@ public:
     // deadline. A virtual clock moves only when told, so then (as without a deadline) the
     // screen reports Stuck.
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
+    // Nothing to step aside from: the requests are only counted.
+    void SendToBackground() override { ++sentToBackground_; }
+    void BringToForeground() override { ++broughtToForeground_; }
 
     // What was presented since the last call.
     gdi::Region TakePresented();
+    // How often the program was sent to the background or brought forward since the last call.
+    unsigned TakeSentToBackground() { return std::exchange(sentToBackground_, 0); }
+    unsigned TakeBroughtToForeground() { return std::exchange(broughtToForeground_, 0); }
 
 private:
     std::deque<InputEvent> input_;
     IdleHook idleHook_;
     gdi::Region presented_;
+    unsigned sentToBackground_ = 0;
+    unsigned broughtToForeground_ = 0;
 };
 
 } // namespace platform::display

@@ -46,6 +46,11 @@ public:
     virtual std::optional<InputEvent> NextInput() = 0;
     // Waits until input is available or, when given, until the tick counter reaches deadline.
     virtual WaitResult Wait(std::optional<ULONGLONG> deadline) = 0;
+    // The program steps aside for the desktop's other programs (the Back key), or comes
+    // back in front of them (a second start of the program). A screen that shares no
+    // desktop has nothing to do.
+    virtual void SendToBackground() {}
+    virtual void BringToForeground() {}
 
 private:
     gdi::Surface pixels_;

@@ -2,6 +2,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/display/SdlKeys.h"
+#include "platform/display/WindowIcon.h"
 
 #include <SDL.h>
 
@@ -39,6 +40,16 @@ void WriteScaled(SDL_Surface* surface, const gdi::Surface& pixels, const RECT& r
     }
 }
 
+void SetProgramIcon(SDL_Window* window) {
+    std::span<const std::uint8_t> bitmap = WindowIconBitmap();
+    SDL_RWops* bytes = SDL_RWFromConstMem(bitmap.data(), static_cast<int>(bitmap.size()));
+    // A window without an icon is still usable: a bitmap SDL cannot read is passed over.
+    if (SDL_Surface* icon = SDL_LoadBMP_RW(bytes, 1)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 } // namespace
 
 int ScaleFromSetting(const char* value) {
@@ -71,6 +82,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetProgramIcon(window);
     // Characters come from the keys themselves (TranslateMessage); text input would send
     // them twice.
     SDL_StopTextInput();
@@ -170,6 +182,15 @@ WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
     }
     return WaitResult::Woken;
+}
+
+void SdlScreen::SendToBackground() {
+    SDL_MinimizeWindow(window_);
+}
+
+void SdlScreen::BringToForeground() {
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
 }
 
 std::uint32_t SdlScreen::WindowPixel(int x, int y) const {

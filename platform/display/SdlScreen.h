@@ -20,7 +20,8 @@ namespace platform::display {
 
 class SdlScreen : public Screen {
 public:
-    // Opens the window; nullptr (with the reason in `error`) when SDL cannot.
+    // Opens the window with the title and the program's icon; nullptr (with the reason in
+    // `error`) when SDL cannot.
     static std::unique_ptr<SdlScreen> Open(const std::string& title, std::string& error);
     ~SdlScreen() override;
 
@@ -28,6 +29,9 @@ public:
     std::optional<InputEvent> NextInput() override;
     // Sleeps in SDL until an event arrives or the deadline of the tick counter passes.
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
+    // Minimises the window; coming forward restores and raises it.
+    void SendToBackground() override;
+    void BringToForeground() override;
 
     int Scale() const { return scale_; }
     // The colour (0x00RRGGBB) of a pixel of the window, for checking what was presented.

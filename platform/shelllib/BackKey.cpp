@@ -1,11 +1,11 @@
 // The Back key: sending the program to the background, and handing an overridden Back to
 // the focus.
+#include "platform/display/Screen.h"
 #include "platform/shelllib/ShellLib.h"
-#include "platform/shelllib/ShellState.h"
 #include "platform/window/Window.h"
 
 BOOL SHNavigateBack() {
-    platform::shelllib::RecordNavigateBack();
+    platform::display::Current().SendToBackground();
     return TRUE;
 }
 

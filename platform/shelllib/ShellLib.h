@@ -52,7 +52,8 @@ using PSHINITDLGINFO = SHINITDLGINFO*;
 // a child dialog its parent's client area. The other flags have nothing to do here.
 BOOL SHInitDialog(PSHINITDLGINFO info);
 
-// The program goes to the background (see NavigateBackRequests in ShellState.h).
+// The program goes to the background: the screen steps aside for the desktop's other
+// programs (the headless screen counts the requests).
 BOOL SHNavigateBack();
 // Hands a Back key that a bar overrode (its WM_HOTKEY) to the focus: a control that edits
 // text takes it as Backspace; any other focus ignores it.

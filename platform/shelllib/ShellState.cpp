@@ -10,7 +10,6 @@ namespace {
 
 struct Records {
     std::vector<OpenRequest> opened;
-    unsigned navigateBack = 0;
 };
 
 Records& Recorded() {
@@ -39,14 +38,6 @@ std::vector<OpenRequest> TakeOpenRequests() {
 
 void RecordOpenRequest(OpenRequest request) {
     Recorded().opened.push_back(std::move(request));
-}
-
-unsigned TakeNavigateBackRequests() {
-    return std::exchange(Recorded().navigateBack, 0);
-}
-
-void RecordNavigateBack() {
-    ++Recorded().navigateBack;
 }
 
 } // namespace platform::shelllib

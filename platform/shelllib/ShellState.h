@@ -1,6 +1,5 @@
 // What the shell library shows and was asked, for the harness and the simulator: the soft
-// keys on screen, the "open" requests the headless screen recorded instead of running them,
-// and the requests to send the program to the background.
+// keys on screen and the "open" requests the headless screen recorded instead of running them.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -28,9 +27,5 @@ struct OpenRequest {
 // The recorded requests since the last call.
 std::vector<OpenRequest> TakeOpenRequests();
 void RecordOpenRequest(OpenRequest request);
-
-// SHNavigateBack calls since the last call.
-unsigned TakeNavigateBackRequests();
-void RecordNavigateBack();
 
 } // namespace platform::shelllib

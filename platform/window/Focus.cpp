@@ -1,5 +1,6 @@
 #include "platform/window/Focus.h"
 
+#include "platform/display/Screen.h"
 #include "platform/kernel/LastError.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/StatusBar.h"
@@ -173,6 +174,8 @@ BOOL SetForegroundWindow(HWND window) {
         return FALSE;
     }
     platform::window::Activate(*topLevel);
+    // The foreground is the desktop's: the program's screen comes in front of the others.
+    platform::display::Current().BringToForeground();
     return TRUE;
 }
 

@@ -1,12 +1,15 @@
-// Draws the application's pictures and writes them into the given folder (res/pictures).
+// Draws the application's pictures into the first folder given (res/pictures) and the
+// program's icons for the window and the desktop into the second (res/desktop).
 
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "tools/artgen/DialogArt.h"
 #include "tools/artgen/DigitArt.h"
+#include "tools/artgen/IconArt.h"
 #include "tools/artgen/ImageFiles.h"
 #include "tools/artgen/SplitsArt.h"
 
@@ -37,17 +40,28 @@ const Picture kPictures[] = {
     {"header_separator.bmp", HeaderSeparator, WriteBmp24},
 };
 
+// The window's icon is a bitmap that the screen layer reads without a PNG decoder.
+const Picture kIcons[] = {
+    {"pacelot.png", [] { return ProgramIcon(48); }, WritePalettePng},
+    {"pacelot.bmp", [] { return ProgramIcon(48); }, WriteBmp24},
+};
+
+void WriteAll(const Picture* first, const Picture* last, const std::string& folder) {
+    for (const Picture* picture = first; picture != last; ++picture) {
+        picture->write(picture->draw(), folder + "/" + picture->file);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <pictures folder> <icons folder>\n", argv[0]);
         return 2;
     }
     try {
-        for (const Picture& picture : kPictures) {
-            picture.write(picture.draw(), std::string(argv[1]) + "/" + picture.file);
-        }
+        WriteAll(std::begin(kPictures), std::end(kPictures), argv[1]);
+        WriteAll(std::begin(kIcons), std::end(kIcons), argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;

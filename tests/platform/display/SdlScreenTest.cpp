@@ -3,6 +3,7 @@
 
 #include "platform/display/SdlScreen.h"
 #include "platform/display/SdlKeys.h"
+#include "platform/display/WindowIcon.h"
 #include "platform/window/Keys.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,19 @@ TEST(SdlScreen, DesktopKeysBecomeTheHandheldsKeys) {
     }
     constexpr std::uint16_t kShift = 0x0001;
     EXPECT_EQ(CharacterOf('a', kShift), u'A');
+}
+
+TEST(SdlScreen, TheEmbeddedIconIsAWholeSquareBitmap) {
+    std::span<const std::uint8_t> icon = WindowIconBitmap();
+    auto word = [&](std::size_t at) { return icon[at] | icon[at + 1] << 8; };
+    auto dword = [&](std::size_t at) { return word(at) | word(at + 2) << 16; };
+    ASSERT_GT(icon.size(), 54u);
+    EXPECT_EQ(icon[0], 'B');
+    EXPECT_EQ(icon[1], 'M');
+    EXPECT_EQ(dword(2), icon.size()) << "the file is embedded whole";
+    EXPECT_EQ(dword(18), 48);
+    EXPECT_EQ(dword(22), 48);
+    EXPECT_EQ(word(28), 24);
 }
 
 } // namespace
