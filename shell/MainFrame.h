@@ -1,0 +1,113 @@
+// The application's only top-level window: the menu bar, the tab strip and one timer page
+// per tab, and the chrono engine that runs the timers of every page. It turns menu commands
+// and keys into engine operations, runs the display and tick timers, and is the host side of
+// the engine's ITimer, IGuiMenu and IGuiAlarm.
+#pragma once
+
+#include "shell/IMessagePreview.h"
+#include "shell/controls/SPVTabCtrl.h"
+#include "timing/ChronoEngine.h"
+#include "timing/IGuiAlarm.h"
+#include "timing/IGuiMenu.h"
+#include "timing/ITimer.h"
+
+class CMainView;
+
+class CMainFrame : public Object,
+                   public virtual ITimer,
+                   public virtual IGuiMenu,
+                   public virtual IGuiAlarm,
+                   public IMessagePreview {
+    PACELOT_OBJECT(CMainFrame)
+public:
+    // Window timers of the frame.
+    static constexpr UINT_PTR kDisplayTimer = 2;
+    static constexpr UINT_PTR kTickTimer = 3;
+    static constexpr UINT kTickPeriod = 1000;
+
+    static InterfacePtr<CMainFrame> Create();
+    ~CMainFrame() override;
+
+    // The frame window over rect, of the instance's window class; null on failure.
+    HWND CreateFrameWindow(const RECT& rect, const String& caption);
+    // Destroys the window if it is still there.
+    void DestroyFrameWindow();
+    HWND Window() const { return window_; }
+
+    // Adds a page; silent skips the parameters dialog. A cancelled dialog, or any failure
+    // while the page is built, adds nothing.
+    void AddPage(bool silent);
+    InterfacePtr<ChronoEngine> GetEngine();
+
+    // ITimer: the display timer.
+    void Start(LONG period) override;
+    void Stop() override;
+    // IGuiMenu
+    void SetCommandState(DWORD code, bool enabled, bool marked) override;
+    // IGuiAlarm: alarms are not shown.
+    void Raise(DWORD code, const String& text) override;
+    // IMessagePreview: number and arrow keys become engine commands.
+    bool PreviewMessage(const MSG& msg) override;
+
+    // For tests and the simulator.
+    static CMainFrame* FromWindow(HWND window);
+    int ActiveIndex() const { return activeIndex_; }
+    int PageCount() const;
+    InterfacePtr<CMainView> Page(int index) const;
+    HMENU MenuPopup() const { return menuPopup_; }
+    HMENU ActionPopup() const { return actionPopup_; }
+    HWND TabStripWindow() const { return tabStrip_.GetSafeHwnd(); }
+    // How many times the menu bar has been built.
+    int MenuBarBuilds() const { return menuBarBuilds_; }
+
+private:
+    CMainFrame();
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    LRESULT OnCreate();
+    void OnDestroy();
+    void OnActivate();
+    LRESULT OnNotify(const NMHDR& header);
+    void OnTimer(UINT_PTR id);
+    void OnHotKey(LPARAM lParam);
+    void OnActivateInstance();
+    LRESULT BuildMenuBar();
+
+    // Commands (MainFrameCommands.cpp).
+    bool OnCommand(UINT command);
+    void ShowHelp();
+    void ShowAbout();
+    void ChooseLanguage();
+    void ConfirmQuit();
+    void EditActiveParameters();
+    void NextActiveShowMode();
+
+    // Keys (MainFrameKeys.cpp).
+    bool PreviewEditorKey(UINT key);
+    bool PreviewCommandKey(UINT key);
+    void FocusActiveSplits();
+
+    // Tabs (MainFrameTabs.cpp).
+    String NextPageTitle() const;
+    void AttachPage(CMainView& page, int index);
+    void ActivateTab(int index);
+    void CloseActiveTab();
+    void ClosePages();
+    RECT PageRect(int top) const;
+    void ShowPage(CMainView& page, int top);
+    void SetTabStripHeight(int height);
+    InterfacePtr<CMainView> ActivePage() const;
+
+    HWND window_ = nullptr;
+    HWND menuBar_ = nullptr;
+    HMENU menuPopup_ = nullptr;
+    HMENU actionPopup_ = nullptr;
+    CSPVTabCtrl tabStrip_;
+    int activeIndex_ = -1;
+    int titleCounter_ = 0;
+    UINT_PTR displayTimer_ = 0;
+    UINT_PTR tickTimer_ = 0;
+    InterfacePtr<ChronoEngine> engine_;
+    int menuBarBuilds_ = 0;
+};

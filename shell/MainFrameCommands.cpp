@@ -1,0 +1,218 @@
+// The frame's commands from the soft-key menus, and the engine-facing interfaces.
+#include "shell/MainFrame.h"
+
+#include "res/resource.h"
+#include "resources/ResourceManager.h"
+#include "resources/dialog/LanguageDialog.h"
+#include "runtime/Exceptions.h"
+#include "shell/MainView.h"
+#include "shell/ShellMessages.h"
+#include "shell/dialogs/AboutDialog.h"
+#include "system/ApplicationSettings.h"
+#include "system/File.h"
+#include "timing/CommandCode.h"
+
+#include <optional>
+
+namespace {
+
+// The show command of the help request, as the handheld's shell has it.
+constexpr int kHelpShowCommand = 12;
+
+String HelpFile(bool applicationOnly) {
+    return String(u"help_") + ResourceManager::GetString(IDS_LANGUAGE_ID, applicationOnly) +
+           u".htm";
+}
+
+// "LangID" as stored now; nothing when the key cannot be opened.
+std::optional<String> StoredLanguage() {
+    std::optional<String> value;
+    RunDroppingExceptions([&] {
+        InterfacePtr<IRegKey> key = ApplicationSettings::CreateKey();
+        value = String();
+        value = key->GetString(u"LangID");
+    });
+    return value;
+}
+
+} // namespace
+
+bool CMainFrame::OnCommand(UINT command) {
+    switch (command) {
+    case ID_NEW_CHRONOMETER:
+        AddPage(false);
+        return true;
+    case ID_HELP:
+        ShowHelp();
+        return true;
+    case ID_ABOUT:
+        ShowAbout();
+        return true;
+    case ID_LANGUAGE:
+        ChooseLanguage();
+        return true;
+    case ID_QUIT:
+    case ID_QUIT_BACK:
+    case IDOK:
+        ConfirmQuit();
+        return true;
+    case ID_CLOSE_TAB:
+        CloseActiveTab();
+        return true;
+    default:
+        break;
+    }
+    InterfacePtr<CMainView> page = ActivePage();
+    if (!page) {
+        return false;
+    }
+    switch (command) {
+    case ID_START:
+        engine_->StartPause();
+        return true;
+    case ID_STOP:
+        engine_->StopReset();
+        return true;
+    case ID_SPLIT:
+        engine_->Split();
+        return true;
+    case ID_PARAMETERS:
+        EditActiveParameters();
+        return true;
+    case ID_MEASURE_UNIT:
+        page->NextShowMode();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::ShowHelp() {
+    String folder = ResourceManager::ApplicationDirectory();
+    String file = HelpFile(false);
+    if (!File::Exists(folder + u"\\" + file)) {
+        file = HelpFile(true);
+    }
+    String path = folder + u"\\" + file;
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = 60;
+    info.hwnd = window_;
+    info.lpVerb = u"open";
+    info.lpFile = path.GetBuffer();
+    info.lpDirectory = folder.GetBuffer();
+    info.nShow = kHelpShowCommand;
+    ShellExecuteExW(&info);
+}
+
+void CMainFrame::ShowAbout() {
+    CAboutDialog about;
+    about.DoModal(GetActiveWindow(), 0);
+}
+
+void CMainFrame::ChooseLanguage() {
+    std::optional<String> before = StoredLanguage();
+    CLanguageDialog dialog;
+    if (dialog.DoModal(GetActiveWindow(), 0) == IDOK && before) {
+        std::optional<String> after = StoredLanguage();
+        if (after && *after != *before) {
+            ResourceManager::Reload();
+            SendMessageW(window_, WM_RELOADTEXTS, 0, 0);
+        }
+    }
+    SendMessageW(window_, WM_RELOADTEXTS, 0, 0);
+}
+
+void CMainFrame::ConfirmQuit() {
+    SetFocus(window_);
+    String question = ResourceManager::GetString(IDS_QUIT_QUESTION);
+    String caption = ResourceManager::GetString(IDS_PRODUCT_NAME);
+    if (MessageBoxW(window_, question.GetBuffer(), caption.GetBuffer(),
+                    MB_ICONQUESTION | MB_OKCANCEL) == IDOK) {
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+    }
+}
+
+void CMainFrame::EditActiveParameters() {
+    InterfacePtr<CMainView> page = ActivePage();
+    page->EditParameters();
+    tabStrip_.GetItem(activeIndex_)->SetText(page->AthleteName());
+    tabStrip_.UpdateLayout();
+    // The strip draws the new text only when it is repainted.
+    InvalidateRect(tabStrip_.GetSafeHwnd(), nullptr, TRUE);
+}
+
+void CMainFrame::Start(LONG period) {
+    Stop();
+    displayTimer_ = SetTimer(window_, kDisplayTimer, static_cast<UINT>(period), nullptr);
+}
+
+void CMainFrame::Stop() {
+    if (displayTimer_ != 0) {
+        KillTimer(window_, displayTimer_);
+        displayTimer_ = 0;
+    }
+}
+
+namespace {
+
+struct CaptionRule {
+    DWORD code;
+    UINT text;
+};
+
+constexpr CaptionRule kStartCaptions[] = {{CommandCode::Start, IDS_START},
+                                          {CommandCode::Pause, IDS_PAUSE},
+                                          {CommandCode::Resume, IDS_RESUME}};
+constexpr CaptionRule kStopCaptions[] = {{CommandCode::Stop, IDS_STOP},
+                                         {CommandCode::Reset, IDS_RESET}};
+
+constexpr DWORD kNewGroup = 0x2010100;
+constexpr DWORD kStartGroup = 0x2020100;
+constexpr DWORD kStopGroup = 0x2020200;
+
+void Enable(HMENU menu, UINT command, bool enabled) {
+    EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void SetCaption(HMENU menu, UINT command, UINT text) {
+    String caption = ResourceManager::GetString(text);
+    WCHAR buffer[64] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_TYPE;
+    info.dwTypeData = buffer;
+    info.cch = static_cast<UINT>(std::size(buffer));
+    if (!GetMenuItemInfoW(menu, command, FALSE, &info)) {
+        return;
+    }
+    info.fMask = MIIM_TYPE;
+    info.dwTypeData = const_cast<LPWSTR>(caption.GetBuffer());
+    info.cch = static_cast<UINT>(caption.Length());
+    SetMenuItemInfoW(menu, command, FALSE, &info);
+}
+
+template <std::size_t N>
+void ApplyButtonState(HMENU menu, UINT command, DWORD code, bool enabled, bool marked,
+                      const CaptionRule (&captions)[N]) {
+    CheckMenuItem(menu, command, MF_BYCOMMAND | (marked ? MF_CHECKED : MF_UNCHECKED));
+    Enable(menu, command, enabled);
+    for (const CaptionRule& rule : captions) {
+        if (rule.code == code) {
+            SetCaption(menu, command, rule.text);
+        }
+    }
+}
+
+} // namespace
+
+void CMainFrame::SetCommandState(DWORD code, bool enabled, bool marked) {
+    if ((code & kNewGroup) == kNewGroup) {
+        Enable(menuPopup_, ID_NEW_CHRONOMETER, enabled);
+    } else if ((code & kStartGroup) == kStartGroup) {
+        ApplyButtonState(actionPopup_, ID_START, code, enabled, marked, kStartCaptions);
+    } else if ((code & kStopGroup) == kStopGroup) {
+        ApplyButtonState(actionPopup_, ID_STOP, code, enabled, marked, kStopCaptions);
+    }
+}
+
+void CMainFrame::Raise(DWORD, const String&) {}

@@ -1,0 +1,152 @@
+// The frame's tabs: adding a page, activating a tab, closing the active one.
+#include "shell/MainFrame.h"
+
+#include "res/resource.h"
+#include "resources/ResourceManager.h"
+#include "runtime/Exceptions.h"
+#include "shell/MainView.h"
+#include "system/ApplicationSettings.h"
+#include "text/Box.h"
+
+namespace {
+
+constexpr int kTabStripHeight = 20;
+
+} // namespace
+
+int CMainFrame::PageCount() const {
+    return tabStrip_.GetItemCount();
+}
+
+InterfacePtr<CMainView> CMainFrame::Page(int index) const {
+    CSPVTabItem* item = tabStrip_.GetItem(index);
+    return item != nullptr ? InterfacePtr<CMainView>(reinterpret_cast<CMainView*>(item->GetData()))
+                           : InterfacePtr<CMainView>();
+}
+
+InterfacePtr<CMainView> CMainFrame::ActivePage() const {
+    return activeIndex_ >= 0 ? Page(activeIndex_) : InterfacePtr<CMainView>();
+}
+
+String CMainFrame::NextPageTitle() const {
+    String name = ApplicationSettings::ReadString(u"OptionName",
+                                                  ResourceManager::GetString(IDS_DEFAULT_NAME));
+    return name + String::Format(u"{0:G}", Box(titleCounter_));
+}
+
+RECT CMainFrame::PageRect(int top) const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    client.top = top;
+    return client;
+}
+
+void CMainFrame::ShowPage(CMainView& page, int top) {
+    RECT rect = PageRect(top);
+    MoveWindow(page.Window(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               TRUE);
+    ShowWindow(page.Window(), SW_SHOWNORMAL);
+}
+
+void CMainFrame::SetTabStripHeight(int height) {
+    RECT client{};
+    GetClientRect(window_, &client);
+    MoveWindow(tabStrip_.GetSafeHwnd(), client.left, client.top, client.right - client.left, height,
+               TRUE);
+}
+
+void CMainFrame::AddPage(bool silent) {
+    String title = NextPageTitle();
+    int count = PageCount();
+    InterfacePtr<CMainView> page;
+    if (!RunDroppingExceptions([&] { page = CMainView::Create(this, silent, title); })) {
+        return;
+    }
+    if (page->CreatePageWindow(window_) == nullptr) {
+        page->Dispose();
+        return;
+    }
+    ShowPage(*page, count > 0 ? kTabStripHeight : 0);
+    AttachPage(*page, count);
+}
+
+// The new page gets its tab and its timer; if the tab cannot be made, the page is given up.
+void CMainFrame::AttachPage(CMainView& page, int index) {
+    auto* item = new CSPVTabItem(page.AthleteName(), -1, String());
+    if (tabStrip_.InsertTab(index, item, false) != index) {
+        delete item;
+        page.Dispose();
+        return;
+    }
+    page.AddRef();
+    item->SetData(reinterpret_cast<DWORD_PTR>(&page));
+    LONG id = engine_->CreateTimer(TimerKind::Chronometer, this, &page, &page, this, &page, this);
+    page.SetTimerId(id);
+    if (InterfacePtr<CMainView> previous = ActivePage()) {
+        ShowWindow(previous->Window(), SW_HIDE);
+    }
+    activeIndex_ = index;
+    tabStrip_.SelectTab(index, true);
+    engine_->Select(id);
+    engine_->InitDisplay(id);
+    if (index > 0) {
+        SetTabStripHeight(kTabStripHeight);
+    }
+    SetFocus(window_);
+    ++titleCounter_;
+}
+
+void CMainFrame::ActivateTab(int index) {
+    InterfacePtr<CMainView> page = Page(index);
+    if (!page) {
+        return;
+    }
+    if (InterfacePtr<CMainView> previous = ActivePage()) {
+        ShowWindow(previous->Window(), SW_HIDE);
+    }
+    activeIndex_ = index;
+    ShowPage(*page, kTabStripHeight);
+    page->SetDigits(nullptr);
+    engine_->Select(page->TimerId());
+    tabStrip_.SelectTab(index, true);
+    SetFocus(window_);
+}
+
+void CMainFrame::CloseActiveTab() {
+    int count = PageCount();
+    if (count < 2 || activeIndex_ < 0) {
+        return;
+    }
+    int closing = activeIndex_;
+    InterfacePtr<CMainView> closed = Page(closing);
+    int next = closing == count - 1 ? closing - 1 : closing + 1;
+    if (closing == count - 1) {
+        activeIndex_ = closing - 1;
+    }
+    int top = kTabStripHeight;
+    if (count == 2) {
+        SetTabStripHeight(0);
+        top = 0;
+    }
+    InterfacePtr<CMainView> shown = Page(next);
+    ShowPage(*shown, top);
+    engine_->Select(shown->TimerId());
+    tabStrip_.SelectTab(next, true);
+    tabStrip_.DeleteTab(closing, true, true);
+    engine_->Remove(closed->TimerId());
+    InterfacePtr<IDisposable>(closed)->Dispose();
+    closed->Release();
+    SetFocus(window_);
+}
+
+// At the end: every page and its timer goes, breaking the references back to the frame.
+void CMainFrame::ClosePages() {
+    activeIndex_ = -1;
+    while (PageCount() > 0) {
+        InterfacePtr<CMainView> page = Page(0);
+        tabStrip_.DeleteTab(0, false, false);
+        engine_->Remove(page->TimerId());
+        page->Dispose();
+        page->Release();
+    }
+}

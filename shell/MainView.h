@@ -1,0 +1,94 @@
+// The content of one tab: one athlete's stopwatch, a child dialog of the frame with large
+// picture digits, the splits list and the energy counter. It holds the athlete's profile and
+// is the GUI side of its timer (IGuiCounterLabel, IGuiButton, IGuiSplitList); the timer
+// itself lives in the frame's engine, known here by its identifier.
+#pragma once
+
+#include "athlete/AthleteProfile.h"
+#include "runtime/CoreInterfaces.h"
+#include "shell/controls/CounterDisplay.h"
+#include "shell/controls/DigitDisplay.h"
+#include "shell/controls/splits/PictureHeader.h"
+#include "shell/controls/splits/TreeListCtrl.h"
+#include "timing/IGuiButton.h"
+#include "timing/IGuiCounterLabel.h"
+#include "timing/IGuiSplitList.h"
+
+class CMainFrame;
+
+class CMainView : public Object,
+                  public virtual IGuiCounterLabel,
+                  public virtual IGuiButton,
+                  public virtual IGuiSplitList,
+                  public virtual IDisposable {
+    PACELOT_OBJECT(CMainView)
+public:
+    // Builds the page from the stored default profile; unless silent, the parameters dialog
+    // runs first, and cancelling it throws.
+    static InterfacePtr<CMainView> Create(CMainFrame* frame, bool silent, const String& title);
+    ~CMainView() override;
+
+    // The page dialog, a hidden child of parent; null on failure.
+    HWND CreatePageWindow(HWND parent);
+    HWND Window() const { return window_; }
+    // The window that takes the focus for the splits list.
+    HWND SplitsWindow() const;
+
+    // Runs the parameters dialog for this athlete; IDOK when accepted.
+    INT_PTR EditParameters();
+    // The "Measure unit" command.
+    void NextShowMode();
+
+    LONG TimerId() const { return timerId_; }
+    void SetTimerId(LONG id) { timerId_ = id; }
+    const String& AthleteName() const { return profile_.name; }
+    const AthleteProfile& Profile() const { return profile_; }
+    const CCounterDisplay& Counter() const { return counter_; }
+
+    // IGuiCounterLabel: null digits reads them from the page's timer.
+    void SetDigits(const BYTE* digits) override;
+    // IGuiButton: the page has no buttons.
+    void SetText(const String& text) override;
+    void SetSecondText(const String& text) override;
+    // IGuiSplitList
+    void StartSeries(Time time) override;
+    void AddSplit(Time time, Time delta, bool withHundredths) override;
+    void CollapseAll() override;
+    // IDisposable: lets go of the frame and destroys the window.
+    void Dispose() override;
+
+private:
+    CMainView(CMainFrame* frame, bool silent, const String& title);
+
+    static INT_PTR CALLBACK StartProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    void OnInitDialog();
+    void OnSize(int height);
+    void OnReloadTexts();
+    void OnDestroy();
+    void InsertColumns();
+    void CreateListFont();
+
+    HTREEITEM InsertNode(HTREEITEM parent, const String& text);
+    void SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths);
+    void EnsureVisible(HTREEITEM node);
+    HWND Tree() const;
+
+    HWND window_ = nullptr;
+    HTREEITEM seriesNode_ = nullptr;
+    LONG seriesNumber_ = 1;
+    LONG splitNumber_ = 1;
+    CDigitDisplay digits_;
+    HFONT listFont_ = nullptr;
+    shell::CTreeListCtrl splits_;
+    shell::CPictureHeader header_;
+    LONG timerId_ = 0;
+    InterfacePtr<CMainFrame> frame_;
+    CCounterDisplay counter_;
+    AthleteProfile profile_;
+    bool silent_;
+    // Dispose takes a reference that the window's WM_DESTROY gives back; a window destroyed
+    // some other way (with its parent) has none to give back.
+    bool disposing_ = false;
+};

@@ -1,0 +1,54 @@
+#include "shell/controls/CounterDisplay.h"
+#include "shell/controls/DigitDisplay.h"
+#include "shell/controls/SPVTabCtrl.h"
+#include "shell/controls/splits/TreeListCtrl.h"
+#include "shell/sim/ControlState.h"
+
+namespace shell::sim {
+
+namespace {
+
+void DescribeTabs(const CSPVTabCtrl& strip, Json& json) {
+    json.Key("tabs").BeginArray();
+    for (const String& text : strip.TabTexts()) {
+        json.Value(std::u16string_view(text.GetBuffer(), static_cast<std::size_t>(text.Length())));
+    }
+    json.EndArray();
+    json.Key("selected").Value(strip.SelectedIndex());
+}
+
+void DescribeRows(const CTreeListCtrl& list, Json& json) {
+    json.Key("rows").BeginArray();
+    for (const TreeListRowState& row : list.DescribeRows()) {
+        json.BeginObject();
+        json.Key("level").Value(row.level);
+        json.Key("cells").BeginArray();
+        for (const std::u16string& cell : row.cells) {
+            json.Value(std::u16string_view(cell));
+        }
+        json.EndArray();
+        json.Key("expanded").Value(row.expanded);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+} // namespace
+
+void DescribeApplicationControl(HWND window, Json& json) {
+    if (const CSPVTabCtrl* strip = CSPVTabCtrl::FromWindow(window)) {
+        DescribeTabs(*strip, json);
+    } else if (const CDigitDisplay* digits = CDigitDisplay::FromWindow(window)) {
+        String text = digits->DigitsText();
+        json.Key("digits").Value(
+            std::u16string_view(text.GetBuffer(), static_cast<std::size_t>(text.Length())));
+    } else if (const CCounterDisplay* counter = CCounterDisplay::FromWindow(window)) {
+        String shown = counter->ShownText();
+        json.Key("shown").Value(
+            std::u16string_view(shown.GetBuffer(), static_cast<std::size_t>(shown.Length())));
+    } else if (const CTreeListCtrl* list = CTreeListCtrl::FromContainer(window)) {
+        DescribeRows(*list, json);
+    }
+}
+
+} // namespace shell::sim
