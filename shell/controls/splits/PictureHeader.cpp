@@ -127,8 +127,15 @@ void CPictureHeader::PaintItem(HDC dc, HDC pictures, int index) {
                SRCCOPY);
         SelectObject(pictures, previous);
     }
-    DRAWITEMSTRUCT draw{ODT_HEADER, static_cast<UINT>(GetDlgCtrlID(Window())),
-                        static_cast<UINT>(index), ODA_DRAWENTIRE, 0, Window(), dc, rect, 0};
+    DRAWITEMSTRUCT draw{ODT_HEADER,
+                        static_cast<UINT>(GetDlgCtrlID(Window())),
+                        static_cast<UINT>(index),
+                        ODA_DRAWENTIRE,
+                        0,
+                        Window(),
+                        dc,
+                        rect,
+                        0};
     DrawItem(draw);
     RECT textRect{rect.left + 2, rect.top + 1, rect.right - 2, rect.bottom - 2};
     DrawTextW(dc, text, -1, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

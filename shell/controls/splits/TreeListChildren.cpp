@@ -40,8 +40,7 @@ bool CTreeListCtrl::OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     }
 }
 
-bool CTreeListCtrl::OnHeaderMessage(UINT message, WPARAM wParam, LPARAM lParam,
-                                    LRESULT& result) {
+bool CTreeListCtrl::OnHeaderMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case HDM_INSERTITEMW:
         result = InsertColumn(wParam, lParam);
@@ -56,9 +55,13 @@ bool CTreeListCtrl::OnHeaderMessage(UINT message, WPARAM wParam, LPARAM lParam,
             return false;
         }
         RECT& area = *layout->prc;
-        *layout->pwpos = WINDOWPOS{Header(),           nullptr,        area.left,
-                                   area.top,           area.right - area.left,
-                                   headerHeight_,      SWP_NOZORDER | SWP_NOACTIVATE};
+        *layout->pwpos = WINDOWPOS{Header(),
+                                   nullptr,
+                                   area.left,
+                                   area.top,
+                                   area.right - area.left,
+                                   headerHeight_,
+                                   SWP_NOZORDER | SWP_NOACTIVATE};
         area.top += headerHeight_ - 2;
         result = TRUE;
         return true;

@@ -40,8 +40,12 @@ void CTreeListCtrl::RebuildExtents() {
         InvalidateRect(Window(), nullptr, TRUE);
         return;
     }
-    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 0,
-                    totalWidth_,        static_cast<UINT>(client.right),          0,
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL,
+                    0,
+                    totalWidth_,
+                    static_cast<UINT>(client.right),
+                    0,
                     0};
     SetScrollInfo(Window(), SB_HORZ, &info, TRUE);
     ShowScrollBar(Window(), SB_HORZ, TRUE);
@@ -60,11 +64,11 @@ void CTreeListCtrl::FitFirstColumn() {
     RECT client{};
     GetClientRect(Tree(), &client);
     int widest = 0;
-    auto item = reinterpret_cast<HTREEITEM>(
-        SendMessageW(Tree(), TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
-    for (; item != nullptr; item = reinterpret_cast<HTREEITEM>(SendMessageW(
-                                Tree(), TVM_GETNEXTITEM, TVGN_NEXTVISIBLE,
-                                reinterpret_cast<LPARAM>(item)))) {
+    auto item =
+        reinterpret_cast<HTREEITEM>(SendMessageW(Tree(), TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+    for (; item != nullptr;
+         item = reinterpret_cast<HTREEITEM>(SendMessageW(Tree(), TVM_GETNEXTITEM, TVGN_NEXTVISIBLE,
+                                                         reinterpret_cast<LPARAM>(item)))) {
         RECT label = LabelRect(Tree(), item);
         if (label.top >= client.bottom) {
             break;

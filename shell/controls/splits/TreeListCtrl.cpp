@@ -22,8 +22,8 @@ bool HasStyle(HWND window, DWORD style) {
 } // namespace
 
 CTreeListCtrl::CTreeListCtrl()
-    : tree_(*this, &CTreeListCtrl::OnTreeMessage),
-      header_(*this, &CTreeListCtrl::OnHeaderMessage) {}
+    : tree_(*this, &CTreeListCtrl::OnTreeMessage), header_(*this, &CTreeListCtrl::OnHeaderMessage) {
+}
 
 CTreeListCtrl::~CTreeListCtrl() {
     tree_.Unsubclass();
@@ -56,9 +56,9 @@ bool CTreeListCtrl::CreateChildren() {
     auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(container)));
     HWND tree = CreateWindowExW(0, WC_TREEVIEWW, u"", style | TVS_NOHSCROLL, 0, 0, client.right,
                                 client.bottom, container, id, nullptr, nullptr);
-    HWND header = CreateWindowExW(0, WC_HEADERW, u"",
-                                  WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_DRAGDROP, 0, 0,
-                                  client.right, headerHeight_, container, nullptr, nullptr, nullptr);
+    HWND header =
+        CreateWindowExW(0, WC_HEADERW, u"", WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_DRAGDROP, 0,
+                        0, client.right, headerHeight_, container, nullptr, nullptr, nullptr);
     if (tree == nullptr || header == nullptr || !tree_.Subclass(tree) ||
         !header_.Subclass(header)) {
         DestroyWindow(tree);
@@ -115,8 +115,8 @@ bool CTreeListCtrl::OnTreeNotify(const NMHDR& notification, LRESULT& result) {
     const auto& tree = reinterpret_cast<const NMTREEVIEWW&>(notification);
     switch (notification.code) {
     case NM_CUSTOMDRAW:
-        result = OnCustomDraw(const_cast<NMTVCUSTOMDRAW&>(
-            reinterpret_cast<const NMTVCUSTOMDRAW&>(notification)));
+        result = OnCustomDraw(
+            const_cast<NMTVCUSTOMDRAW&>(reinterpret_cast<const NMTVCUSTOMDRAW&>(notification)));
         return true;
     case TVN_DELETEITEMW:
     case TVN_DELETEITEMA:

@@ -70,8 +70,7 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
     bool highlighted = selected || focused;
     const Row& row = found->second;
     for (std::size_t column = 0; column < row.size() && column < extents_.size(); ++column) {
-        RECT rect{extents_[column].left, drawnRect_.top, extents_[column].right,
-                  drawnRect_.bottom};
+        RECT rect{extents_[column].left, drawnRect_.top, extents_[column].right, drawnRect_.bottom};
         if (column == 0) {
             rect.left = drawnRect_.left;
         }

@@ -52,8 +52,7 @@ LRESULT CTreeListCtrl::InsertNode(const TVINSERTSTRUCTW* insert) {
     if (picture_ != nullptr) {
         InvalidateRect(Tree(), nullptr, FALSE);
     }
-    LRESULT inserted =
-        tree_.CallDefault(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(insert));
+    LRESULT inserted = tree_.CallDefault(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(insert));
     auto node = reinterpret_cast<HTREEITEM>(inserted);
     if (node == nullptr) {
         return inserted;
@@ -126,8 +125,8 @@ bool CTreeListCtrl::SetCell(HTREEITEM node, const TreeListCell& request) {
     if ((request.mask & TLCF_COLOR) != 0) {
         cell->colour = request.colour;
     }
-    cell->mask |= request.mask & (TLCF_TEXT | TLCF_IMAGE | TLCF_DATA | TLCF_STYLE | TLCF_FORMAT |
-                                  TLCF_COLOR);
+    cell->mask |=
+        request.mask & (TLCF_TEXT | TLCF_IMAGE | TLCF_DATA | TLCF_STYLE | TLCF_FORMAT | TLCF_COLOR);
     InvalidateRect(Tree(), nullptr, FALSE);
     return true;
 }
