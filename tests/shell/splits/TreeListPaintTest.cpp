@@ -1,0 +1,153 @@
+#include "tests/shell/splits/SplitsListFixture.h"
+
+#include <vector>
+
+namespace splits_test {
+namespace {
+
+HBITMAP SolidBitmap(int width, int height, std::uint32_t pixel) {
+    std::vector<std::uint32_t> bits(static_cast<std::size_t>(width * height), pixel);
+    return CreateBitmap(width, height, 1, 32, bits.data());
+}
+
+// Counts the rows the tree draws, seeing the container's messages before the list does.
+class DrawCounter : public shell::WindowHost {
+public:
+    int rows = 0;
+
+protected:
+    bool OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) override {
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW &&
+            reinterpret_cast<const NMCUSTOMDRAW*>(lParam)->dwDrawStage == CDDS_ITEMPREPAINT) {
+            ++rows;
+        }
+        return false;
+    }
+};
+
+class SplitsPaintTest : public SplitsListTest {
+protected:
+    // A series with count splits, each with its time and delta.
+    HTREEITEM AddSeries(int number, int count) {
+        HTREEITEM series = Insert(TVI_ROOT, u"+T" + Number(number));
+        for (int split = 1; split <= count; ++split) {
+            HTREEITEM node = Insert(series, u"S" + Number(split));
+            SetText(node, 1, u"00:0" + Number(split % 10) + u":25");
+            SetText(node, 2, u"00:00:" + Number(10 + split % 50));
+        }
+        Expand(series);
+        return series;
+    }
+    static std::u16string Number(int value) {
+        std::string digits = std::to_string(value);
+        return std::u16string(digits.begin(), digits.end());
+    }
+    bool AnyPixel(RECT area, std::uint32_t pixel) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (harness.Pixel(x, y) == pixel) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(SplitsPaintTest, CellsAreDrawnInTheirColumns) {
+    HTREEITEM series = AddSeries(1, 3);
+    harness.PumpUntilIdle();
+    SaveScreen("rows");
+    HTREEITEM split = reinterpret_cast<HTREEITEM>(
+        SendMessageW(list.Tree(), TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(series)));
+    RECT label = LabelOnScreen(split);
+    // Dark text in the Time and Delta columns of the first split's row.
+    std::uint32_t black = 0x000000;
+    EXPECT_TRUE(AnyPixel(RECT{kListLeft + 56, label.top, kListLeft + 112, label.bottom}, black));
+    EXPECT_TRUE(AnyPixel(RECT{kListLeft + 114, label.top, kListLeft + 170, label.bottom}, black));
+}
+
+TEST_F(SplitsPaintTest, ColouredCellKeepsItsColourUntilSelected) {
+    HTREEITEM series = AddSeries(1, 1);
+    HTREEITEM split = reinterpret_cast<HTREEITEM>(
+        SendMessageW(list.Tree(), TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(series)));
+    shell::TreeListCell cell{};
+    cell.mask = TLCF_COLOR;
+    cell.column = 1;
+    cell.colour = RGB(255, 0, 0);
+    ASSERT_TRUE(list.SetCell(split, cell));
+    harness.PumpUntilIdle();
+    RECT label = LabelOnScreen(split);
+    RECT time{kListLeft + 56, label.top, kListLeft + 112, label.bottom};
+    EXPECT_TRUE(AnyPixel(time, 0xFF0000));
+
+    SendMessageW(list.Tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(split));
+    harness.PumpUntilIdle();
+    SaveScreen("selected");
+    std::uint32_t highlight = GetSysColor(COLOR_HIGHLIGHT);
+    std::uint32_t highlightPixel =
+        ((highlight & 0xFF) << 16) | (highlight & 0xFF00) | ((highlight >> 16) & 0xFF);
+    EXPECT_FALSE(AnyPixel(time, 0xFF0000));
+    EXPECT_TRUE(AnyPixel(time, highlightPixel));
+}
+
+TEST_F(SplitsPaintTest, PictureShowsBehindTheRowsInTheBottomRightCorner) {
+    AddSeries(1, 3);
+    list.SetBackground(SolidBitmap(40, 30, 0x00FF00));
+    harness.PumpUntilIdle();
+    SaveScreen("background");
+    RECT tree = ScreenRectOf(list.Tree());
+    EXPECT_EQ(harness.Pixel(tree.right - 1, tree.bottom - 1), 0x00FF00U);
+    EXPECT_EQ(harness.Pixel(tree.right - 40, tree.bottom - 30), 0x00FF00U);
+    EXPECT_EQ(harness.Pixel(tree.right - 41, tree.bottom - 1), 0xFFFFFFU);
+    // The rows still draw over the picture's rows at the top.
+    EXPECT_NE(harness.Pixel(tree.right - 1, tree.top + 1), 0x00FF00U);
+
+    list.SetBackground(nullptr);
+    harness.PumpUntilIdle();
+    EXPECT_EQ(harness.Pixel(tree.right - 1, tree.bottom - 1), 0xFFFFFFU);
+}
+
+TEST_F(SplitsPaintTest, PictureHeaderDrawsFillSeparatorsAndWhiteText) {
+    HBITMAP fill = SolidBitmap(1, 19, 0x3060A0);
+    HBITMAP separator = SolidBitmap(2, 19, 0xFFCC00);
+    shell::CPictureHeader header;
+    ASSERT_TRUE(header.Attach(list.Header()));
+    header.SetPictures(fill, separator);
+    harness.PumpUntilIdle();
+    SaveScreen("header");
+    EXPECT_EQ(harness.Pixel(kListLeft, kListTop + 5), 0x4C5576U);
+    EXPECT_EQ(harness.Pixel(kListLeft + 1, kListTop + 1), 0x3060A0U);
+    EXPECT_EQ(harness.Pixel(kListLeft + 53, kListTop + 1), 0xFFCC00U);
+    EXPECT_EQ(harness.Pixel(kListLeft + 111, kListTop + 1), 0xFFCC00U);
+    EXPECT_TRUE(
+        AnyPixel(RECT{kListLeft + 2, kListTop + 1, kListLeft + 52, kListTop + 17}, 0xFFFFFF));
+    // The list still hears the header's column messages below the picture header.
+    AddColumn(u"More", 30);
+    EXPECT_EQ(SendMessageW(list.Header(), HDM_GETITEMCOUNT, 0, 0), 4);
+    DestroyWindow(page);
+    DeleteObject(fill);
+    DeleteObject(separator);
+}
+
+TEST_F(SplitsPaintTest, ThousandsOfSplitsRepaintOnlyTheVisibleRows) {
+    HTREEITEM series = AddSeries(1, 5000);
+    HTREEITEM last = reinterpret_cast<HTREEITEM>(
+        SendMessageW(list.Tree(), TVM_GETNEXTITEM, TVGN_LASTVISIBLE, 0));
+    SendMessageW(list.Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(last));
+    harness.PumpUntilIdle();
+    SaveScreen("many");
+    EXPECT_EQ(list.DescribeRows().size(), 5001U);
+
+    DrawCounter counter;
+    ASSERT_TRUE(counter.Subclass(control));
+    InvalidateRect(list.Tree(), nullptr, FALSE);
+    harness.PumpUntilIdle();
+    int visible = static_cast<int>(SendMessageW(list.Tree(), TVM_GETVISIBLECOUNT, 0, 0));
+    EXPECT_GT(counter.rows, 0);
+    EXPECT_LE(counter.rows, visible + 1);
+    EXPECT_NE(series, nullptr);
+}
+
+} // namespace
+} // namespace splits_test
