@@ -19,7 +19,7 @@
 [[noreturn]] void ThrowArgumentException(const String& methodName, const String& argumentName,
                                          IException* inner = nullptr);
 [[noreturn]] void ThrowArgumentException(const String& message, const String& methodName,
-                                         const String& argumentName, IException* inner);
+                                         const String& argumentName, IException* inner = nullptr);
 [[noreturn]] void ThrowArgumentOutOfRangeException(const String& methodName,
                                                    const String& argumentName,
                                                    IException* inner = nullptr);

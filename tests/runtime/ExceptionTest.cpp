@@ -199,6 +199,17 @@ TEST(ThrowFunctions, CreateSetTheInnerExceptionAndThrow) {
     }
 }
 
+// The message form is called without an inner exception as well, and keeps the names.
+TEST(ThrowFunctions, ArgumentExceptionWithMessageAndNoInner) {
+    InterfacePtr<IException> thrown =
+        CatchException([] { ThrowArgumentException(u"m", u"A::B", u"x"); });
+    InterfacePtr<IArgumentException> argument = thrown;
+    EXPECT_EQ(argument->GetMessage(), String(u"m"));
+    EXPECT_EQ(argument->GetMethodName(), String(u"A::B"));
+    EXPECT_EQ(argument->GetArgumentName(), String(u"x"));
+    EXPECT_TRUE(argument->GetInnerException().IsEmpty());
+}
+
 TEST(ThrowFunctions, PlainExceptionAndIOExceptions) {
     InterfacePtr<IException> plain = CatchException([] { ThrowException(); });
     EXPECT_EQ(plain->GetMessage(), String(u"An error occured, no description available."));
