@@ -3,6 +3,7 @@
 
 #include "resources/ResourceManager.h"
 #include "runtime/ThrownException.h"
+#include "shell/dialogs/TitleLabel.h"
 #include "system/ApplicationSettings.h"
 
 #include <initializer_list>
@@ -108,6 +109,7 @@ void CParametersDialog::Initialise() {
     for (int list : {IDC_SEX, IDC_HEIGHT_UNIT, IDC_WEIGHT_UNIT}) {
         RemoveBorder(GetDlgItem(Window(), list));
     }
+    shell::AttachTitleLabel(title_, GetDlgItem(Window(), IDC_PARAMETERS_TITLE));
     SetBackgroundColour(BackgroundColour);
     titleBrush_ = CreateSolidBrush(TitleColour);
     ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);

@@ -5,6 +5,7 @@
 
 #include "athlete/AthleteProfile.h"
 #include "res/resource.h"
+#include "shell/controls/TextLabel.h"
 #include "shell/dialogs/CSkinDialog.h"
 
 class CParametersDialog
@@ -29,5 +30,6 @@ private:
     void StoreDefaults() const;
 
     AthleteProfile profile_;
+    CTextLabel title_;
     HBRUSH titleBrush_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "resources/ModuleStrings.h"
 #include "resources/dialog/InstalledLanguages.h"
 #include "runtime/ThrownException.h"
+#include "shell/dialogs/TitleLabel.h"
 #include "system/ApplicationSettings.h"
 #include "text/Box.h"
 
@@ -80,6 +81,7 @@ void CLanguageDialog::Initialise() {
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     FillList();
     SetFocus(list_);
+    shell::AttachTitleLabel(title_, GetDlgItem(Window(), IDC_LANGUAGE_TITLE));
     SetBackgroundColour(BackgroundColour);
     titleBrush_ = CreateSolidBrush(TitleColour);
     ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);

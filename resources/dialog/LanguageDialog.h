@@ -4,6 +4,7 @@
 
 #include "collections/ArrayList.h"
 #include "res/resource.h"
+#include "shell/controls/TextLabel.h"
 #include "shell/dialogs/CSkinDialog.h"
 
 class CLanguageDialog
@@ -23,5 +24,6 @@ private:
     HWND list_ = nullptr;
     // The language id of each row of the list, at the row's index.
     InterfacePtr<ArrayList> languageIds_;
+    CTextLabel title_;
     HBRUSH titleBrush_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "res/resource.h"
+#include "shell/controls/TextLabel.h"
 #include "shell/dialogs/CSkinDialog.h"
 
 class CAboutDialog
@@ -15,4 +16,6 @@ protected:
 
 private:
     void Initialise();
+
+    CTextLabel caption_;
 };

@@ -5,6 +5,7 @@
 #include "resources/ProcessResourceModule.h"
 #include "resources/ResourceManager.h"
 #include "runtime/ThrownException.h"
+#include "shell/dialogs/FormScrolling.h"
 #include "shell/dialogs/OpenDialogList.h"
 
 #include <algorithm>
@@ -165,6 +166,13 @@ bool SkinDialogBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_P
         result =
             OnControlColour(message, reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
         return result != 0;
+    case WM_VSCROLL:
+        if (layout_.variant != SkinVariant::Form || lParam != 0) {
+            return false;
+        }
+        ScrollForm(window_, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam)));
+        result = TRUE;
+        return true;
     case WM_HOTKEY:
         if (HIWORD(lParam) != VK_ESCAPE) {
             return false;
@@ -192,6 +200,9 @@ BOOL SkinDialogBase::OnInitDialog() {
         StyleAsForm();
     }
     SendMessageW(window_, WM_SKINDIALOGINIT, 0, 0);
+    if (layout_.variant == SkinVariant::Form) {
+        FitFormScrollBar(window_);
+    }
     return TRUE;
 }
 

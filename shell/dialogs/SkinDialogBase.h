@@ -20,8 +20,8 @@ namespace shell {
 enum class SkinVariant {
     // Back closes the dialog with IDCANCEL when the key is released.
     Plain,
-    // A form: bold texts, a vertical scroll bar, and Back handed to the focused control
-    // (an edit takes it as Backspace).
+    // A form: bold texts, a vertical scroll bar while the controls reach below the screen,
+    // and Back handed to the focused control (an edit takes it as Backspace).
     Form,
 };
 

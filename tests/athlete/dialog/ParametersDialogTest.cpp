@@ -241,5 +241,38 @@ TEST_F(ParametersDialogTest, ClosesNormallyWhenTheDefaultsCannotBeStored) {
     EXPECT_FALSE(SettingsKeyExists());
 }
 
+struct Translation {
+    const WCHAR* languageId;
+    const char* name;
+    const WCHAR* title;
+    const WCHAR* male;
+    const WCHAR* cancel;
+};
+
+class ParametersTranslationTest : public ParametersDialogTest,
+                                  public ::testing::WithParamInterface<Translation> {};
+
+TEST_P(ParametersTranslationTest, TakesItsTemplateAndTextsFromTheLanguageModule) {
+    UseLanguage(GetParam().languageId);
+    CParametersDialog parameters(SampleProfile());
+    script
+        .Call([&] {
+            EXPECT_EQ(CTextLabel::FromWindow(GetDlgItem(Dialog(), IDC_PARAMETERS_TITLE))->Text(),
+                      GetParam().title);
+            EXPECT_EQ(ListRows(Dialog(), IDC_SEX)[0], GetParam().male);
+            EXPECT_EQ(SoftKey(1), GetParam().cancel);
+            SaveScreenshot(std::string("parameters-") + GetParam().name);
+        })
+        .Press(VK_F2);
+    EXPECT_EQ(parameters.DoModal(owner), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ParametersTranslationTest,
+    ::testing::Values(Translation{u"0409", "English", u"Parameters", u"Male", u"Cancel"},
+                      Translation{u"040C", "French", u"Paramètres", u"Homme", u"Annuler"},
+                      Translation{u"0407", "German", u"Parameter", u"Männlich", u"Abbrechen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace dialogtesting

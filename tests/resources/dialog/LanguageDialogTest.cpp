@@ -161,5 +161,34 @@ TEST_F(LanguageDialogTest, PassesOverDamagedForeignAndIncompleteModules) {
     }
 }
 
+struct Translation {
+    const WCHAR* languageId;
+    const char* name;
+    const WCHAR* title;
+};
+
+class LanguageTranslationTest : public SkinDialogFixture,
+                                public ::testing::WithParamInterface<Translation> {};
+
+// The shipped application folder, in each of its languages.
+TEST_P(LanguageTranslationTest, ShowsTheTemplateOfTheChosenLanguage) {
+    UseLanguage(GetParam().languageId);
+    CLanguageDialog dialog;
+    script
+        .Call([&] {
+            HWND title = GetDlgItem(GetTopDialogWindow(), IDC_LANGUAGE_TITLE);
+            EXPECT_EQ(CTextLabel::FromWindow(title)->Text(), GetParam().title);
+            SaveScreenshot(std::string("language-") + GetParam().name);
+        })
+        .Press(VK_F2);
+    EXPECT_EQ(dialog.DoModal(owner), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTranslationTest,
+                         ::testing::Values(Translation{u"0409", "English", u"Select language"},
+                                           Translation{u"040C", "French", u"Choisir la langue"},
+                                           Translation{u"0407", "German", u"Sprache wählen"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace dialogtesting
