@@ -97,6 +97,7 @@ POINT ControlsTest::OnScreen(HWND window, int x, int y) {
 }
 
 HWND ControlsTest::CreateStatic(int id, const RECT& rect, DWORD style, const WCHAR* text) {
+    platform::controls::RegisterStandardControls();
     return CreateWindowExW(0, u"STATIC", text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
                            rect.right - rect.left, rect.bottom - rect.top, parent_.Handle(),
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
