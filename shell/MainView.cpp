@@ -232,7 +232,10 @@ void CMainView::OnDestroy() {
 
 INT_PTR CMainView::EditParameters() {
     CParametersDialog dialog(profile_);
-    INT_PTR result = dialog.DoModal(window_);
+    // A page still being built has no window: the dialog then belongs to the frame, so that
+    // it comes up over the frame and the frame waits for it.
+    HWND owner = window_ != nullptr || !frame_ ? window_ : frame_->Window();
+    INT_PTR result = dialog.DoModal(owner);
     if (result == IDOK) {
         profile_ = dialog.Profile();
         profile_.energyRate = AthleteProfile::EstimateRate(profile_);

@@ -1,0 +1,82 @@
+#include "ProgramFixture.h"
+
+#include "platform/module/ModuleRegistration.h"
+#include "shell/ShellMessages.h"
+#include "shell/WinMain.h"
+
+#include <cstdlib>
+
+ProgramFixture::ProgramFixture() {
+    setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
+    unsetenv("LC_ALL");
+    setenv("LANG", "en_US.UTF-8", 1);
+    UseApplicationFolder(BuildApplicationFolder());
+}
+
+ProgramFixture::~ProgramFixture() {
+    platform::module::OverrideExecutablePath(u"");
+}
+
+std::string ProgramFixture::BuildApplicationFolder() {
+    const char* folder = std::getenv("PACELOT_APP_DIR");
+    return folder != nullptr ? folder : "";
+}
+
+void ProgramFixture::UseApplicationFolder(const std::string& folder) {
+    platform::module::OverrideExecutablePath(platform::kernel::FromUtf8(folder + "/pacelot"));
+}
+
+int ProgramFixture::Run() {
+    int exitCode = WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
+    shell::EndInstance();
+    return exitCode;
+}
+
+CMainFrame& ProgramFixture::Frame() {
+    CMainFrame* frame = CMainFrame::FromWindow(FindWindowW(shell::kInstanceName, nullptr));
+    if (frame == nullptr) {
+        throw std::runtime_error("no frame");
+    }
+    return *frame;
+}
+
+std::vector<std::u16string> ProgramFixture::Tabs() {
+    std::vector<std::u16string> texts;
+    for (const String& text : CSPVTabCtrl::FromWindow(Frame().TabStripWindow())->TabTexts()) {
+        texts.emplace_back(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
+    }
+    return texts;
+}
+
+int ProgramFixture::TabStripHeight() {
+    RECT rect{};
+    GetWindowRect(Frame().TabStripWindow(), &rect);
+    return rect.bottom - rect.top;
+}
+
+RECT ProgramFixture::ActivePageRect() {
+    CMainFrame& frame = Frame();
+    HWND page = frame.Page(frame.ActiveIndex())->Window();
+    RECT rect{};
+    GetWindowRect(page, &rect);
+    MapWindowPoints(nullptr, frame.Window(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::vector<shell::TreeListRowState> ProgramFixture::Rows(int page) {
+    return shell::CTreeListCtrl::FromContainer(Frame().Page(page)->SplitsWindow())->DescribeRows();
+}
+
+std::u16string ProgramFixture::CounterText(int page) {
+    String text = Frame().Page(page)->Counter().ShownText();
+    return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
+}
+
+platform::harness::Script& ProgramFixture::Command(UINT command) {
+    return script.Call([command] { PostMessageW(Frame().Window(), WM_COMMAND, command, 0); });
+}
+
+// The parameters dialog's left soft key is "Ok".
+platform::harness::Script& ProgramFixture::AddAcceptedPage() {
+    return script.Press(VK_F9).Press(VK_F1);
+}

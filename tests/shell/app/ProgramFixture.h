@@ -1,0 +1,46 @@
+// Runs the whole program in-process on the headless screen and the virtual clock: each test
+// queues script steps (input, time, checks) and then runs WinMain, whose loop carries them
+// out while it is idle. Every test has its own settings file and runtime folder.
+#pragma once
+
+#include "platform/harness/Harness.h"
+#include "platform/harness/Script.h"
+#include "platform/instance/IsolatedRuntimeFolder.h"
+#include "shell/MainFrame.h"
+#include "shell/MainView.h"
+#include "shell/controls/splits/TreeListCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class ProgramFixture : public testing::Test {
+public:
+    static std::string BuildApplicationFolder();
+
+    static CMainFrame& Frame();
+    static std::vector<std::u16string> Tabs();
+    static int TabStripHeight();
+    // The active page's window rectangle in the frame's client coordinates.
+    static RECT ActivePageRect();
+    static std::vector<shell::TreeListRowState> Rows(int page);
+    static std::u16string CounterText(int page);
+
+protected:
+    ProgramFixture();
+    ~ProgramFixture() override;
+
+    // Runs the program until the script ends; the exit code.
+    int Run();
+    // Points the program at another application folder.
+    void UseApplicationFolder(const std::string& folder);
+    // Queues a command to the frame, as a menu would send it.
+    platform::harness::Script& Command(UINT command);
+    // Adds a page through the parameters dialog, accepting it.
+    platform::harness::Script& AddAcceptedPage();
+
+    platform::instance::IsolatedRuntimeFolder runtime;
+    platform::harness::Harness harness;
+    platform::harness::Script script{harness.Screen(), harness.Clock()};
+};
