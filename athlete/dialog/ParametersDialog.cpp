@@ -3,7 +3,6 @@
 
 #include "resources/ResourceManager.h"
 #include "runtime/ThrownException.h"
-#include "shell/dialogs/TitleLabel.h"
 #include "system/ApplicationSettings.h"
 
 #include <initializer_list>
@@ -62,12 +61,6 @@ String WindowText(HWND window) {
 
 CParametersDialog::CParametersDialog(const AthleteProfile& profile) : profile_(profile) {}
 
-CParametersDialog::~CParametersDialog() {
-    if (titleBrush_ != nullptr) {
-        DeleteObject(titleBrush_);
-    }
-}
-
 // ---- Messages
 
 bool CParametersDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
@@ -77,9 +70,8 @@ bool CParametersDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, IN
         result = TRUE;
         return true;
     case WM_CTLCOLORSTATIC:
-        if (reinterpret_cast<HWND>(lParam) == GetDlgItem(Window(), IDC_PARAMETERS_TITLE) &&
-            titleBrush_ != nullptr) {
-            result = reinterpret_cast<INT_PTR>(titleBrush_);
+        if (HBRUSH brush = title_.BrushFor(reinterpret_cast<HWND>(lParam)); brush != nullptr) {
+            result = reinterpret_cast<INT_PTR>(brush);
             return true;
         }
         break;
@@ -109,9 +101,8 @@ void CParametersDialog::Initialise() {
     for (int list : {IDC_SEX, IDC_HEIGHT_UNIT, IDC_WEIGHT_UNIT}) {
         RemoveBorder(GetDlgItem(Window(), list));
     }
-    shell::AttachTitleLabel(title_, GetDlgItem(Window(), IDC_PARAMETERS_TITLE));
+    title_.Attach(GetDlgItem(Window(), IDC_PARAMETERS_TITLE), TitleColour);
     SetBackgroundColour(BackgroundColour);
-    titleBrush_ = CreateSolidBrush(TitleColour);
     ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
 }
 

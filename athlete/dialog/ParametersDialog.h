@@ -5,14 +5,13 @@
 
 #include "athlete/AthleteProfile.h"
 #include "res/resource.h"
-#include "shell/controls/TextLabel.h"
 #include "shell/dialogs/CSkinDialog.h"
+#include "shell/dialogs/DialogTitle.h"
 
 class CParametersDialog
     : public shell::CSkinDialog<IDD_PARAMETERS, IDR_PARAMETERS_BAR, shell::SkinVariant::Form> {
 public:
     explicit CParametersDialog(const AthleteProfile& profile);
-    ~CParametersDialog() override;
 
     const AthleteProfile& Profile() const { return profile_; }
 
@@ -30,6 +29,5 @@ private:
     void StoreDefaults() const;
 
     AthleteProfile profile_;
-    CTextLabel title_;
-    HBRUSH titleBrush_ = nullptr;
+    shell::DialogTitle title_;
 };

@@ -5,7 +5,6 @@
 #include "resources/ModuleStrings.h"
 #include "resources/dialog/InstalledLanguages.h"
 #include "runtime/ThrownException.h"
-#include "shell/dialogs/TitleLabel.h"
 #include "system/ApplicationSettings.h"
 #include "text/Box.h"
 
@@ -28,12 +27,6 @@ String StoredChoice() {
 
 CLanguageDialog::CLanguageDialog() : languageIds_(ArrayListImpl::Create()) {}
 
-CLanguageDialog::~CLanguageDialog() {
-    if (titleBrush_ != nullptr) {
-        DeleteObject(titleBrush_);
-    }
-}
-
 // ---- Messages
 
 bool CLanguageDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
@@ -43,9 +36,8 @@ bool CLanguageDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
         result = TRUE;
         return true;
     case WM_CTLCOLORSTATIC:
-        if (reinterpret_cast<HWND>(lParam) == GetDlgItem(Window(), IDC_LANGUAGE_TITLE) &&
-            titleBrush_ != nullptr) {
-            result = reinterpret_cast<INT_PTR>(titleBrush_);
+        if (HBRUSH brush = title_.BrushFor(reinterpret_cast<HWND>(lParam)); brush != nullptr) {
+            result = reinterpret_cast<INT_PTR>(brush);
             return true;
         }
         break;
@@ -81,9 +73,8 @@ void CLanguageDialog::Initialise() {
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     FillList();
     SetFocus(list_);
-    shell::AttachTitleLabel(title_, GetDlgItem(Window(), IDC_LANGUAGE_TITLE));
+    title_.Attach(GetDlgItem(Window(), IDC_LANGUAGE_TITLE), TitleColour);
     SetBackgroundColour(BackgroundColour);
-    titleBrush_ = CreateSolidBrush(TitleColour);
     ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
 }
 

@@ -4,14 +4,13 @@
 
 #include "collections/ArrayList.h"
 #include "res/resource.h"
-#include "shell/controls/TextLabel.h"
 #include "shell/dialogs/CSkinDialog.h"
+#include "shell/dialogs/DialogTitle.h"
 
 class CLanguageDialog
     : public shell::CSkinDialog<IDD_LANGUAGE, IDR_LANGUAGE_BAR, shell::SkinVariant::Form> {
 public:
     CLanguageDialog();
-    ~CLanguageDialog() override;
 
 protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
@@ -24,6 +23,5 @@ private:
     HWND list_ = nullptr;
     // The language id of each row of the list, at the row's index.
     InterfacePtr<ArrayList> languageIds_;
-    CTextLabel title_;
-    HBRUSH titleBrush_ = nullptr;
+    shell::DialogTitle title_;
 };

@@ -1,7 +1,5 @@
 #include "shell/dialogs/AboutDialog.h"
 
-#include "shell/dialogs/TitleLabel.h"
-
 namespace {
 
 // Where the pictures go on the 176-pixel screen, whatever the template's dialog units give.
@@ -34,7 +32,7 @@ bool CAboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
 
 void CAboutDialog::Initialise() {
     HWND caption = GetDlgItem(Window(), IDC_ABOUT_CAPTION);
-    shell::AttachTitleLabel(caption_, caption);
+    caption_.Attach(caption);
     SetWindowPos(caption, nullptr, CaptionPlace.left, CaptionPlace.top,
                  CaptionPlace.right - CaptionPlace.left, CaptionPlace.bottom - CaptionPlace.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "res/resource.h"
-#include "shell/controls/TextLabel.h"
 #include "shell/dialogs/CSkinDialog.h"
+#include "shell/dialogs/DialogTitle.h"
 
 class CAboutDialog
     : public shell::CSkinDialog<IDD_ABOUT, IDR_ABOUT_BAR, shell::SkinVariant::Plain> {
@@ -17,5 +17,5 @@ protected:
 private:
     void Initialise();
 
-    CTextLabel caption_;
+    shell::DialogTitle caption_;
 };

@@ -11,17 +11,7 @@ namespace dialogtesting {
 namespace {
 
 AthleteProfile SampleProfile() {
-    AthleteProfile profile;
-    profile.name = u"Ana";
-    profile.man = false;
-    profile.age = 41;
-    profile.height = 6;
-    profile.heightUnit = 2;
-    profile.weight = 150;
-    profile.weightUnit = 1;
-    profile.restingHeartRate = 55;
-    profile.workingHeartRate = 150;
-    return profile;
+    return AthleteProfile{u"Ana", false, 41, 6, 2, 150, 1, 55, 150};
 }
 
 void ExpectSameProfile(const AthleteProfile& actual, const AthleteProfile& expected) {
@@ -128,16 +118,7 @@ TEST_F(ParametersDialogTest, AcceptingReadsEveryFieldBackAndTakesAnyWholeNumber)
         })
         .Press(VK_F1);
     EXPECT_EQ(parameters.DoModal(owner), IDOK);
-    AthleteProfile expected;
-    expected.name = u"Bernadette-Marie Quellec de la Tour";
-    expected.man = true;
-    expected.age = 0;
-    expected.height = 182;
-    expected.heightUnit = 1;
-    expected.weight = 77;
-    expected.weightUnit = 0;
-    expected.restingHeartRate = 0;
-    expected.workingHeartRate = 500;
+    AthleteProfile expected{u"Bernadette-Marie Quellec de la Tour", true, 0, 182, 1, 77, 0, 0, 500};
     ExpectSameProfile(parameters.Profile(), expected);
     EXPECT_EQ(harness.Beeps(), 0u);
 }
