@@ -1,7 +1,10 @@
 #include "tests/shell/controls/ControlsFixture.h"
 
+#include "platform/module/ModuleRegistration.h"
+#include "resources/ResourceManager.h"
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/SPVTabCtrl.h"
+#include "system/ApplicationSettings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +91,19 @@ LRESULT CALLBACK ParentWindow::Procedure(HWND window, UINT message, WPARAM wPara
         return reinterpret_cast<LRESULT>(parent->staticBrush);
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void ControlsTest::TearDown() {
+    ResourceManager::ReleaseCurrent();
+    platform::module::OverrideExecutablePath(u"");
+}
+
+void ControlsTest::UseDutchModule() {
+    std::filesystem::copy_file(PACELOT_DUTCH_MODULE, folder_ / "Pacelot_0413.dll");
+    std::string executable = (folder_ / "pacelot").string();
+    platform::module::OverrideExecutablePath(std::u16string(executable.begin(), executable.end()));
+    ApplicationSettings::CreateKey()->SetString(u"LangID", u"0413");
+    ResourceManager::Reload();
 }
 
 POINT ControlsTest::OnScreen(HWND window, int x, int y) {

@@ -62,6 +62,11 @@ private:
 
 class ControlsTest : public ::testing::Test {
 protected:
+    // Puts back the executable's own resources after a test that chose a language module.
+    void TearDown() override;
+    // Lays the Dutch test module (its own unit texts, a broken digit background) beside a
+    // stand-in executable and makes it the current language.
+    void UseDutchModule();
     // The screen point of a point in a child's client area.
     static POINT OnScreen(HWND window, int x, int y);
     // A STATIC child of the parent.

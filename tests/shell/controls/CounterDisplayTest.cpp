@@ -3,13 +3,10 @@
 // what it paints.
 #include "shell/controls/CounterDisplay.h"
 
-#include "platform/module/ModuleRegistration.h"
-#include "resources/ResourceManager.h"
 #include "system/ApplicationSettings.h"
 #include "tests/shell/controls/ControlsFixture.h"
 
 #include <climits>
-#include <filesystem>
 
 namespace controlstesting {
 namespace {
@@ -110,24 +107,17 @@ TEST_F(CounterDisplayTest, UnitChangeThatCannotBeStoredStillChangesTheUnit) {
 }
 
 TEST_F(CounterDisplayTest, UnitTextsComeFromTheLanguageModuleAndAreReloadedWithTheMode) {
-    std::filesystem::copy_file(PACELOT_UNITS_MODULE, folder_ / "Pacelot_0413.dll");
-    std::string executable = (folder_ / "pacelot").string();
-    platform::module::OverrideExecutablePath(std::u16string(executable.begin(), executable.end()));
     CCounterDisplay counter;
     counter.SetValue(2000);
     EXPECT_EQ(counter.ShownText(), u"2000 Cal");
 
-    ApplicationSettings::CreateKey()->SetString(u"LangID", u"0413");
-    ResourceManager::Reload();
+    UseDutchModule();
     counter.SetShowMode(counter.GetShowMode());
     EXPECT_EQ(counter.ShownText(), u"2000 kal");
     counter.NextShowMode();
     EXPECT_EQ(counter.ShownText(), u"2 kkal");
     counter.NextShowMode();
     EXPECT_EQ(counter.ShownText(), u"8368 J") << "the executable's text where the module has none";
-
-    ResourceManager::ReleaseCurrent();
-    platform::module::OverrideExecutablePath(u"");
 }
 
 TEST_F(CounterDisplayTest, PaintsTheTextCentredUnderARuleOnItsOwnBackground) {

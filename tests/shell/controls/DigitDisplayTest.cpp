@@ -218,5 +218,22 @@ TEST_F(DigitDisplayTest, DraggingOverAnEditedReadingFollowsItsCursor) {
     Pen(&Harness::PenUp, 50, 22);
 }
 
+// Without every picture the control shows none of them, keeps its size and still paints.
+TEST_F(ControlsTest, DigitDisplayWithABrokenPictureShowsOnlyAPlainBackground) {
+    UseDutchModule();
+    HWND window = CreateStatic(1005, RECT{0, 0, 100, 20});
+    CDigitDisplay display;
+    ASSERT_TRUE(display.Attach(window));
+    EXPECT_FALSE(display.HasPictures());
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client, (RECT{0, 0, 100, 20}));
+    display.SetDigits(kReading.data());
+    display.Invalidate();
+    harness_.PumpUntilIdle();
+    EXPECT_EQ(PixelOf(window, 50, 10), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(display.DigitsText(), u"123456");
+}
+
 } // namespace
 } // namespace controlstesting
