@@ -69,12 +69,6 @@ bool CParametersDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, IN
         Initialise();
         result = TRUE;
         return true;
-    case WM_CTLCOLORSTATIC:
-        if (HBRUSH brush = title_.BrushFor(reinterpret_cast<HWND>(lParam)); brush != nullptr) {
-            result = reinterpret_cast<INT_PTR>(brush);
-            return true;
-        }
-        break;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL) {
             End(IDCANCEL);
@@ -101,7 +95,7 @@ void CParametersDialog::Initialise() {
     for (int list : {IDC_SEX, IDC_HEIGHT_UNIT, IDC_WEIGHT_UNIT}) {
         RemoveBorder(GetDlgItem(Window(), list));
     }
-    title_.Attach(GetDlgItem(Window(), IDC_PARAMETERS_TITLE), TitleColour);
+    SetTitle(IDC_PARAMETERS_TITLE, TitleColour);
     SetBackgroundColour(BackgroundColour);
     ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
 }

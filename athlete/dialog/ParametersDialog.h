@@ -6,7 +6,6 @@
 #include "athlete/AthleteProfile.h"
 #include "res/resource.h"
 #include "shell/dialogs/CSkinDialog.h"
-#include "shell/dialogs/DialogTitle.h"
 
 class CParametersDialog
     : public shell::CSkinDialog<IDD_PARAMETERS, IDR_PARAMETERS_BAR, shell::SkinVariant::Form> {
@@ -29,5 +28,4 @@ private:
     void StoreDefaults() const;
 
     AthleteProfile profile_;
-    shell::DialogTitle title_;
 };

@@ -35,12 +35,6 @@ bool CLanguageDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
         Initialise();
         result = TRUE;
         return true;
-    case WM_CTLCOLORSTATIC:
-        if (HBRUSH brush = title_.BrushFor(reinterpret_cast<HWND>(lParam)); brush != nullptr) {
-            result = reinterpret_cast<INT_PTR>(brush);
-            return true;
-        }
-        break;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case ID_LANGUAGE_OK:
@@ -73,7 +67,7 @@ void CLanguageDialog::Initialise() {
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     FillList();
     SetFocus(list_);
-    title_.Attach(GetDlgItem(Window(), IDC_LANGUAGE_TITLE), TitleColour);
+    SetTitle(IDC_LANGUAGE_TITLE, TitleColour);
     SetBackgroundColour(BackgroundColour);
     ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
 }

@@ -5,7 +5,6 @@
 #include "collections/ArrayList.h"
 #include "res/resource.h"
 #include "shell/dialogs/CSkinDialog.h"
-#include "shell/dialogs/DialogTitle.h"
 
 class CLanguageDialog
     : public shell::CSkinDialog<IDD_LANGUAGE, IDR_LANGUAGE_BAR, shell::SkinVariant::Form> {
@@ -23,5 +22,4 @@ private:
     HWND list_ = nullptr;
     // The language id of each row of the list, at the row's index.
     InterfacePtr<ArrayList> languageIds_;
-    shell::DialogTitle title_;
 };

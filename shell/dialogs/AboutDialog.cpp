@@ -31,11 +31,10 @@ bool CAboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
 }
 
 void CAboutDialog::Initialise() {
-    HWND caption = GetDlgItem(Window(), IDC_ABOUT_CAPTION);
-    caption_.Attach(caption);
-    SetWindowPos(caption, nullptr, CaptionPlace.left, CaptionPlace.top,
-                 CaptionPlace.right - CaptionPlace.left, CaptionPlace.bottom - CaptionPlace.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetTitle(IDC_ABOUT_CAPTION);
+    SetWindowPos(GetDlgItem(Window(), IDC_ABOUT_CAPTION), nullptr, CaptionPlace.left,
+                 CaptionPlace.top, CaptionPlace.right - CaptionPlace.left,
+                 CaptionPlace.bottom - CaptionPlace.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SetBackgroundPicture(LoadPicture(IDP_ABOUT_BACK), shell::Redraw::No);
     ShowPicture(IDC_ABOUT_PICTURE, IDP_ABOUT_PICTURE);
     SetWindowPos(GetDlgItem(Window(), IDC_ABOUT_STRIP), nullptr, StripPlace.x, StripPlace.y, 0, 0,

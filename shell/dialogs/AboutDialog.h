@@ -4,7 +4,6 @@
 
 #include "res/resource.h"
 #include "shell/dialogs/CSkinDialog.h"
-#include "shell/dialogs/DialogTitle.h"
 
 class CAboutDialog
     : public shell::CSkinDialog<IDD_ABOUT, IDR_ABOUT_BAR, shell::SkinVariant::Plain> {
@@ -16,6 +15,4 @@ protected:
 
 private:
     void Initialise();
-
-    shell::DialogTitle caption_;
 };

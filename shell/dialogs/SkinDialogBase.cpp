@@ -259,9 +259,15 @@ void SkinDialogBase::SetBackgroundColour(COLORREF colour) {
     background_ = Background::Solid;
 }
 
+void SkinDialogBase::SetTitle(int controlId, std::optional<COLORREF> background) {
+    title_.Attach(GetDlgItem(window_, controlId), background);
+}
+
 INT_PTR SkinDialogBase::OnControlColour(UINT message, HWND child, HDC dc) const {
     HBRUSH brush = nullptr;
-    if (message == WM_CTLCOLORDLG) {
+    if (message == WM_CTLCOLORSTATIC && title_.BrushFor(child) != nullptr) {
+        brush = title_.BrushFor(child);
+    } else if (message == WM_CTLCOLORDLG) {
         brush = background_ == Background::Solid ? backgroundBrush_ : nullptr;
     } else if (background_ == Background::Picture) {
         SetBkMode(dc, TRANSPARENT);

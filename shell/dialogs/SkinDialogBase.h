@@ -9,8 +9,10 @@
 #include "platform/Windows.h"
 #include "shell/dialogs/BackgroundPicture.h"
 #include "shell/dialogs/ChildBrushes.h"
+#include "shell/dialogs/DialogTitle.h"
 #include "shell/dialogs/SkinDialogMessages.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +55,9 @@ public:
     void SetBackgroundPicture(HBITMAP bitmap, Redraw redraw);
     // A solid background for the dialog and its static children.
     void SetBackgroundColour(COLORREF colour);
+    // Makes the static control the dialog's title label; with a colour, the title has a
+    // background of its own.
+    void SetTitle(int controlId, std::optional<COLORREF> background = std::nullopt);
 
 protected:
     explicit SkinDialogBase(const SkinDialogLayout& layout);
@@ -93,6 +98,7 @@ private:
     HBRUSH backgroundBrush_ = nullptr;
     BackgroundPicture picture_;
     ChildBrushes childBrushes_;
+    DialogTitle title_;
     HFONT childFont_ = nullptr;
     std::span<const BYTE> template_;
     std::vector<HBITMAP> shownPictures_;

@@ -83,6 +83,11 @@ TEST_F(ParametersDialogTest, ShowsTheProfileInItsFieldsAndCancelKeepsIt) {
             }
             EXPECT_EQ(SoftKey(0), u"Ok");
             EXPECT_EQ(SoftKey(1), u"Cancel");
+            RECT title = ScreenRect(GetDlgItem(dialog, IDC_PARAMETERS_TITLE));
+            EXPECT_EQ(harness.Pixel(title.left + 1, title.top + 1), 0x5A8E9Cu) << "title brush";
+            RECT box = ScreenRect(GetDlgItem(dialog, IDC_SAVE_DEFAULTS));
+            EXPECT_EQ(harness.Pixel(box.right - 2, box.bottom - 2), 0xC6DBDEu)
+                << "the dialog's background behind its texts";
             SetDlgItemTextW(dialog, IDC_AGE, u"52");
             SendDlgItemMessageW(dialog, IDC_SEX, LB_SETCURSEL, 0, 0);
             SendDlgItemMessageW(dialog, IDC_SAVE_DEFAULTS, BM_SETCHECK, BST_CHECKED, 0);
