@@ -1,0 +1,116 @@
+#include "tests/desktop/ProgramWindow.h"
+
+#include "tests/desktop/XwdFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace desktoptest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Between two looks at the display while waiting for the program.
+constexpr Milliseconds kPollPeriod{40};
+constexpr Milliseconds kToolLimit{10000};
+
+Finished Tool(const std::string& display, std::vector<std::string> argv) {
+    Launch launch(std::move(argv));
+    launch.environment["DISPLAY"] = display;
+    return RunToEnd(launch, kToolLimit);
+}
+
+} // namespace
+
+std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& display,
+                                                      const std::string& folder) {
+    return {{"DISPLAY", display.Name()},
+            {"XDG_RUNTIME_DIR", folder},
+            {"PACELOT_REGISTRY", folder + "/registry.reg"},
+            {"PACELOT_SCALE", ""},
+            {"WAYLAND_DISPLAY", ""},
+            {"SDL_VIDEODRIVER", ""},
+            {"LANG", "en_US.UTF-8"},
+            {"LC_ALL", ""},
+            {"LC_MESSAGES", ""},
+            {"LANGUAGE", ""}};
+}
+
+std::string RunTool(const std::string& display, std::vector<std::string> argv) {
+    std::string name = argv.at(0);
+    Finished finished = Tool(display, std::move(argv));
+    if (finished.exitCode != 0) {
+        throw std::runtime_error(name + " failed with exit code " +
+                                 std::to_string(finished.exitCode));
+    }
+    return finished.output;
+}
+
+ProgramWindow::ProgramWindow(const VirtualDisplay& display, const Launch& launch)
+    : display_(display.Name()), outputFile_(launch.outputFile),
+      process_(std::make_unique<ChildProcess>(launch)) {
+    Clock::time_point deadline = Clock::now() + kStartLimit;
+    while (window_ == 0 && Clock::now() < deadline && process_->Running()) {
+        Finished found = Tool(display_, {"xdotool", "search", "--pid",
+                                         std::to_string(process_->Pid()), "--name", "^Pacelot$"});
+        if (found.exitCode == 0 && !found.output.empty()) {
+            window_ = std::stoul(found.output);
+        } else {
+            std::this_thread::sleep_for(kPollPeriod);
+        }
+    }
+    if (window_ == 0) {
+        throw std::runtime_error("the program showed no window within " +
+                                 std::to_string(kStartLimit.count()) + " ms; its output:\n" +
+                                 Output());
+    }
+    // Keys go to the window with the input focus; there is no window manager to give it.
+    Seen shown = WaitForScreen([](const Picture& screen) { return screen.CountDark() > 0; });
+    if (!shown.met) {
+        throw std::runtime_error("the window stayed empty; the program's output:\n" + Output());
+    }
+    RunTool(display_, {"xdotool", "windowfocus", std::to_string(window_)});
+}
+
+std::string ProgramWindow::Output() const {
+    std::ifstream in(outputFile_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ProgramWindow::Press(std::initializer_list<const char*> keys) {
+    std::vector<std::string> argv{"xdotool", "key", "--delay", "30"};
+    argv.insert(argv.end(), keys.begin(), keys.end());
+    RunTool(display_, argv);
+}
+
+void ProgramWindow::Tap(int x, int y) {
+    RunTool(display_, {"xdotool", "mousemove", "--window", std::to_string(window_),
+                       std::to_string(x * kDefaultScale + kDefaultScale / 2),
+                       std::to_string(y * kDefaultScale + kDefaultScale / 2), "click", "1"});
+}
+
+Picture ProgramWindow::WindowPixels() {
+    return ReadXwd(RunTool(display_, {"xwd", "-silent", "-id", std::to_string(window_)}));
+}
+
+ProgramWindow::Seen ProgramWindow::WaitForScreen(const std::function<bool(const Picture&)>& met,
+                                                 Milliseconds limit) {
+    Clock::time_point deadline = Clock::now() + limit;
+    for (;;) {
+        Picture screen = Screen();
+        if (met(screen)) {
+            return {true, screen};
+        }
+        if (Clock::now() >= deadline) {
+            return {false, screen};
+        }
+        std::this_thread::sleep_for(kPollPeriod);
+    }
+}
+
+} // namespace desktoptest

@@ -1,0 +1,47 @@
+#include "tests/desktop/Simulator.h"
+
+#include "tests/desktop/ChildProcess.h"
+#include "tests/desktop/PngFile.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace desktoptest {
+
+namespace {
+
+constexpr Milliseconds kSimulatorLimit{30000};
+
+} // namespace
+
+std::vector<Picture> SimulatorScreens(const std::string& folder,
+                                      const std::vector<std::string>& script,
+                                      const std::vector<std::string>& options) {
+    const std::string scriptFile = folder + "/simulator.script";
+    std::vector<std::string> shots;
+    {
+        std::ofstream out(scriptFile);
+        for (const std::string& line : script) {
+            if (line.starts_with("shot ")) {
+                shots.push_back(folder + "/" + line.substr(5));
+                out << "shot " << shots.back() << "\n";
+            } else {
+                out << line << "\n";
+            }
+        }
+    }
+    Launch launch({PACELOT_SIMULATOR, "--registry", folder + "/simulator.reg"});
+    launch.argv.insert(launch.argv.end(), options.begin(), options.end());
+    launch.inputFile = scriptFile;
+    Finished finished = RunToEnd(launch, kSimulatorLimit);
+    if (finished.exitCode != 0) {
+        throw std::runtime_error("the simulator ended with " + std::to_string(finished.exitCode));
+    }
+    std::vector<Picture> screens;
+    for (const std::string& shot : shots) {
+        screens.push_back(ReadPng(shot));
+    }
+    return screens;
+}
+
+} // namespace desktoptest

@@ -1,0 +1,40 @@
+// What the desktop tests do on the X display that the command-line tools cannot: where a
+// window lies, closing it as a window manager's close button does, covering it with another
+// window, and noticing windows that a program creates.
+#pragma once
+
+#include "tests/desktop/Picture.h"
+
+#include <cstdint>
+#include <string>
+
+struct _XDisplay;
+
+namespace desktoptest {
+
+using WindowId = unsigned long;
+
+class XClient {
+public:
+    // Throws std::runtime_error when the display cannot be reached.
+    explicit XClient(const std::string& display);
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    // The window's area on the root window (the whole display).
+    Area Placement(WindowId window);
+    // The WM_DELETE_WINDOW request of the window's protocols.
+    void RequestClose(WindowId window);
+    // A window of one colour over the area, on top of every other one.
+    WindowId Cover(const Area& area, std::uint32_t colour);
+    // Counts the top-level windows created from now on.
+    void WatchNewWindows();
+    int NewWindowsSinceWatching();
+
+private:
+    _XDisplay* display_;
+    int created_ = 0;
+};
+
+} // namespace desktoptest
