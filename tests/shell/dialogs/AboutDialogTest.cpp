@@ -42,13 +42,12 @@ TEST_F(AboutDialogTest, ItsOnlySoftKeyClosesItWithTheKeysCommand) {
 TEST_F(AboutDialogTest, OkCancelAndCloseEndItWithThatCommandAndOthersDoNot) {
     for (WORD command : {IDOK, IDCANCEL, ID_ABOUT_CLOSE}) {
         CAboutDialog about;
-        script
-            .Call([&] {
-                HWND dialog = GetTopDialogWindow();
-                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
-                EXPECT_TRUE(IsWindowVisible(dialog)) << "another command leaves it open";
-                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-            });
+        script.Call([&] {
+            HWND dialog = GetTopDialogWindow();
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+            EXPECT_TRUE(IsWindowVisible(dialog)) << "another command leaves it open";
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        });
         EXPECT_EQ(about.DoModal(owner), command);
     }
 }
@@ -77,8 +76,7 @@ TEST_F(AboutDialogTest, FillsTheWorkAreaWithItsPicturesInPlace) {
         EXPECT_EQ(strip.left, 3);
         EXPECT_EQ(strip.top, 156);
         EXPECT_NE(SendDlgItemMessageW(dialog, IDC_ABOUT_STRIP, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
-        EXPECT_NE(SendDlgItemMessageW(dialog, IDC_ABOUT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0),
-                  0);
+        EXPECT_NE(SendDlgItemMessageW(dialog, IDC_ABOUT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 
         HWND background = GetWindow(dialog, GW_CHILD);
         for (HWND next = background; next != nullptr; next = GetWindow(next, GW_HWNDNEXT)) {
