@@ -91,7 +91,7 @@ CCounterDisplay::CCounterDisplay() : unitText_(ResourceManager::GetString(IDS_UN
 
 CCounterDisplay::~CCounterDisplay() {
     Unsubclass();
-    buffer_.Release();
+    ReleaseBuffer();
     DeleteObject(font_);
     DeleteObject(background_);
 }
@@ -141,38 +141,17 @@ void CCounterDisplay::Invalidate() {
     }
 }
 
-bool CCounterDisplay::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-    switch (message) {
-    case WM_PAINT:
-        Paint();
-        return true;
-    case WM_ERASEBKGND:
-        result = 1;
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CCounterDisplay::Paint() {
-    PAINTSTRUCT paint{};
-    HDC screen = BeginPaint(Window(), &paint);
-    RECT client{};
-    GetClientRect(Window(), &client);
-    HDC dc = screen != nullptr ? buffer_.Prepare(screen, client.right, client.bottom) : nullptr;
-    if (dc != nullptr) {
-        FillRect(dc, &client, background_);
-        COLORREF previousText = SetTextColor(dc, RGB(0, 0, 0));
-        COLORREF previousBack = SetBkColor(dc, kBackground);
-        MoveToEx(dc, 0, 0, nullptr);
-        LineTo(dc, client.right, 0);
-        HGDIOBJ previousFont = SelectObject(dc, font_);
-        DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &client,
-                  DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-        SelectObject(dc, previousFont);
-        SetBkColor(dc, previousBack);
-        SetTextColor(dc, previousText);
-        buffer_.CopyTo(screen, paint.rcPaint);
-    }
-    EndPaint(Window(), &paint);
+void CCounterDisplay::Draw(HDC dc, HDC, const RECT& client, const RECT&) {
+    FillRect(dc, &client, background_);
+    COLORREF previousText = SetTextColor(dc, RGB(0, 0, 0));
+    COLORREF previousBack = SetBkColor(dc, kBackground);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, client.right, 0);
+    HGDIOBJ previousFont = SelectObject(dc, font_);
+    RECT textRect = client;
+    DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &textRect,
+              DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    SelectObject(dc, previousFont);
+    SetBkColor(dc, previousBack);
+    SetTextColor(dc, previousText);
 }

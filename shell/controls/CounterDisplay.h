@@ -4,13 +4,12 @@
 #pragma once
 
 #include "platform/Windows.h"
-#include "shell/controls/OffscreenBuffer.h"
-#include "shell/window/WindowHost.h"
+#include "shell/controls/SelfPaintedHost.h"
 #include "text/String.h"
 
 #include <string>
 
-class CCounterDisplay : public shell::WindowHost {
+class CCounterDisplay : public shell::controls::SelfPaintedHost {
 public:
     enum ShowMode : LONG { Cal = 0, KCal = 1, Joule = 2, KJoule = 3 };
 
@@ -37,8 +36,7 @@ public:
     String ShownText() const { return String(shown_.c_str()); }
 
 private:
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void Paint();
+    void Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) override;
     void UpdateShownText();
 
     LONG value_ = 0;
@@ -51,5 +49,4 @@ private:
     std::u16string shown_;
     std::u16string building_;
     bool changed_ = true;
-    shell::controls::OffscreenBuffer buffer_;
 };

@@ -36,7 +36,7 @@ CDigitDisplay::CDigitDisplay() {
 
 CDigitDisplay::~CDigitDisplay() {
     Unsubclass();
-    buffer_.Release();
+    ReleaseBuffer();
     ReleasePictures();
 }
 
@@ -150,14 +150,8 @@ int CDigitDisplay::DigitAt(int x) {
     return 0;
 }
 
-bool CDigitDisplay::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+bool CDigitDisplay::OnControlMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
     switch (message) {
-    case WM_PAINT:
-        Paint();
-        return true;
-    case WM_ERASEBKGND:
-        result = 1;
-        return true;
     case WM_LBUTTONDOWN:
         OnPenDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return true;
@@ -172,22 +166,12 @@ bool CDigitDisplay::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resu
     }
 }
 
-void CDigitDisplay::Paint() {
-    PAINTSTRUCT paint{};
-    HDC screen = BeginPaint(Window(), &paint);
-    RECT client{};
-    GetClientRect(Window(), &client);
-    HDC dc = screen != nullptr ? buffer_.Prepare(screen, client.right, client.bottom) : nullptr;
-    if (dc != nullptr) {
-        if (SelectPictures(screen)) {
-            DrawCells(dc, paint.rcPaint);
-        } else {
-            FillRect(dc, &client,
-                     reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
-        }
-        buffer_.CopyTo(screen, paint.rcPaint);
+void CDigitDisplay::Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) {
+    if (SelectPictures(screen)) {
+        DrawCells(dc, update);
+    } else {
+        FillRect(dc, &client, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
     }
-    EndPaint(Window(), &paint);
 }
 
 // The background under the area, then every digit cell that meets it. A small digit's
@@ -211,20 +195,13 @@ void CDigitDisplay::DrawCells(HDC dc, const RECT& area) {
     }
 }
 
-void CDigitDisplay::Notify(UINT code, NMHDR& header) {
-    header.hwndFrom = Window();
-    header.idFrom = controlId_;
-    header.code = code;
-    SendMessageW(GetParent(Window()), WM_NOTIFY, controlId_, reinterpret_cast<LPARAM>(&header));
-}
-
 void CDigitDisplay::OnPenDown(int x, int y) {
     penDown_ = true;
     SetCapture(Window());
     frozen_ = digits_;
     reference_ = POINT{x, y};
     NMDIGITDISPLAY record{{}, DigitAt(x), x, y};
-    Notify(DDN_PENDOWN, record.hdr);
+    Notify(controlId_, DDN_PENDOWN, record.hdr);
 }
 
 void CDigitDisplay::OnPenMove(int x, int y) {
@@ -233,10 +210,10 @@ void CDigitDisplay::OnPenMove(int x, int y) {
     }
     NMHDR header{};
     if (y - reference_.y > 14) {
-        Notify(DDN_DRAGDOWN, header);
+        Notify(controlId_, DDN_DRAGDOWN, header);
         reference_ = POINT{x, y};
     } else if (y - reference_.y <= -15) {
-        Notify(DDN_DRAGUP, header);
+        Notify(controlId_, DDN_DRAGUP, header);
         reference_ = POINT{x, y};
     }
     for (BYTE digit : digits_) {

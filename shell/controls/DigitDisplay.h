@@ -5,8 +5,7 @@
 #pragma once
 
 #include "platform/Windows.h"
-#include "shell/controls/OffscreenBuffer.h"
-#include "shell/window/WindowHost.h"
+#include "shell/controls/SelfPaintedHost.h"
 #include "text/String.h"
 
 #include <array>
@@ -23,7 +22,7 @@ struct NMDIGITDISPLAY {
     int y;
 };
 
-class CDigitDisplay : public shell::WindowHost {
+class CDigitDisplay : public shell::controls::SelfPaintedHost {
 public:
     static constexpr int kDigitCount = 6;
     // In a digit byte, the bit that asks for the highlighted picture (the editing cursor).
@@ -53,17 +52,16 @@ private:
     enum Picture { SmallDigits, LargeDigits, LargeHighlighted, SmallHighlighted, Background };
     static constexpr int kPictureCount = 5;
 
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) override;
     void LoadPictures();
     void ReleasePictures();
     bool SelectPictures(HDC paintDC);
-    void Paint();
     void DrawCells(HDC dc, const RECT& area);
     const Digits& Shown() const { return penDown_ ? frozen_ : digits_; }
     void OnPenDown(int x, int y);
     void OnPenMove(int x, int y);
     void OnPenUp();
-    void Notify(UINT code, NMHDR& header);
 
     UINT controlId_ = 0;
     std::array<HBITMAP, kPictureCount> pictures_{};
@@ -75,5 +73,4 @@ private:
     Digits invalidated_;
     bool penDown_ = false;
     POINT reference_{};
-    shell::controls::OffscreenBuffer buffer_;
 };

@@ -69,6 +69,7 @@ CSPVTabCtrl::~CSPVTabCtrl() {
     if (Window() != nullptr) {
         DestroyWindow(Window());
     }
+    ReleaseBuffer();
     FreeResources();
 }
 
@@ -140,14 +141,8 @@ void CSPVTabCtrl::FreeResources() {
     }
 }
 
-bool CSPVTabCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CSPVTabCtrl::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
     switch (message) {
-    case WM_PAINT:
-        Paint();
-        return true;
-    case WM_ERASEBKGND:
-        result = 1;
-        return true;
     case WM_SIZE:
         UpdateLayout();
         InvalidateRect(Window(), nullptr, FALSE);
@@ -180,22 +175,18 @@ void CSPVTabCtrl::OnWindowGone() {
     state_ &= ~(kEarlierBit | kLaterBit);
 }
 
-LRESULT CSPVTabCtrl::Notify(UINT code, NMHDR& header) {
-    header.hwndFrom = Window();
-    header.idFrom = controlId_;
-    header.code = code;
-    return SendMessageW(GetParent(Window()), WM_NOTIFY, controlId_,
-                        reinterpret_cast<LPARAM>(&header));
+LRESULT CSPVTabCtrl::NotifyParent(UINT code, NMHDR& header) {
+    return Notify(controlId_, code, header);
 }
 
 LRESULT CSPVTabCtrl::NotifyTab(UINT code, int index, int x, int y) {
     NMSPVTAB record{{}, index, x, y};
-    return Notify(code, record.hdr);
+    return NotifyParent(code, record.hdr);
 }
 
 bool CSPVTabCtrl::NotifySelection(UINT code, int oldIndex, int newIndex) {
     NMSPVTABSELECT record{{}, oldIndex, newIndex, -1, -1};
-    return Notify(code, record.hdr) == 1;
+    return NotifyParent(code, record.hdr) == 1;
 }
 
 CSPVTabItem* CSPVTabCtrl::GetItem(int index) const {

@@ -9,9 +9,8 @@
 #pragma once
 
 #include "platform/Windows.h"
-#include "shell/controls/OffscreenBuffer.h"
 #include "shell/controls/SPVTabItem.h"
-#include "shell/window/WindowHost.h"
+#include "shell/controls/SelfPaintedHost.h"
 
 #include <memory>
 #include <vector>
@@ -69,7 +68,7 @@ struct NMSPVTABCUSTOMDRAW {
     COLORREF hotTextColour;
 };
 
-class CSPVTabCtrl : public shell::WindowHost {
+class CSPVTabCtrl : public shell::controls::SelfPaintedHost {
 public:
     CSPVTabCtrl();
     ~CSPVTabCtrl() override;
@@ -114,13 +113,13 @@ private:
     static constexpr UINT_PTR kPreviousTimer = 16;
     static constexpr UINT_PTR kNextTimer = 32;
 
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnWindowGone() override;
 
     // Resources (SPVTabCtrl.cpp).
     void LoadMetrics();
     void FreeResources();
-    LRESULT Notify(UINT code, NMHDR& header);
+    LRESULT NotifyParent(UINT code, NMHDR& header);
     LRESULT NotifyTab(UINT code, int index, int x, int y);
     bool NotifySelection(UINT code, int oldIndex, int newIndex);
     void ForgetSelectionOutOfRange();
@@ -139,8 +138,8 @@ private:
     bool CanScroll(Direction direction) const;
 
     // Painting (SPVTabPainter.cpp).
-    void Paint();
-    void DrawStrip(HDC dc, const RECT& client);
+    bool BeforePaint() override;
+    void Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) override;
     void DrawTabs(HDC dc, NMSPVTABCUSTOMDRAW& draw, LRESULT answer);
     void DrawTab(HDC dc, NMSPVTABCUSTOMDRAW& draw, int index, bool perItem);
     void DrawDefaultTab(HDC dc, const NMSPVTABCUSTOMDRAW& draw, int index);
@@ -186,5 +185,4 @@ private:
     BYTE minimumTextWidth_ = 12;
     int textOffset_ = 0;
     DWORD state_ = 0xA808;
-    shell::controls::OffscreenBuffer buffer_;
 };

@@ -27,23 +27,14 @@ void Line(HDC dc, COLORREF colour, int x0, int y0, int x1, int y1) {
 
 } // namespace
 
-void CSPVTabCtrl::Paint() {
-    // The strip paints all of itself at once; a partial update becomes a whole one.
+// The strip paints all of itself at once; a partial update becomes a whole one.
+bool CSPVTabCtrl::BeforePaint() {
     RECT update{};
     if (GetUpdateRect(Window(), &update, FALSE) && (update.left != 0 || update.top != 0)) {
         InvalidateRect(Window(), nullptr, FALSE);
-        return;
+        return false;
     }
-    PAINTSTRUCT paint{};
-    HDC screen = BeginPaint(Window(), &paint);
-    RECT client{};
-    GetClientRect(Window(), &client);
-    HDC dc = screen != nullptr ? buffer_.Prepare(screen, Width(client), Height(client)) : nullptr;
-    if (dc != nullptr) {
-        DrawStrip(dc, client);
-        buffer_.CopyTo(screen, client);
-    }
-    EndPaint(Window(), &paint);
+    return true;
 }
 
 NMSPVTABCUSTOMDRAW CSPVTabCtrl::CustomDrawRecord(HDC dc, const RECT& client) const {
@@ -66,9 +57,9 @@ NMSPVTABCUSTOMDRAW CSPVTabCtrl::CustomDrawRecord(HDC dc, const RECT& client) con
     return draw;
 }
 
-void CSPVTabCtrl::DrawStrip(HDC dc, const RECT& client) {
+void CSPVTabCtrl::Draw(HDC dc, HDC, const RECT& client, const RECT&) {
     NMSPVTABCUSTOMDRAW draw = CustomDrawRecord(dc, client);
-    LRESULT answer = Notify(NM_CUSTOMDRAW, draw.hdr);
+    LRESULT answer = NotifyParent(NM_CUSTOMDRAW, draw.hdr);
     bool drawDefault = (answer & CDRF_SKIPDEFAULT) == 0;
     if (drawDefault) {
         HGDIOBJ previous = SelectObject(dc, backgroundBrush_);
@@ -86,7 +77,7 @@ void CSPVTabCtrl::DrawStrip(HDC dc, const RECT& client) {
     if ((answer & CDRF_NOTIFYPOSTPAINT) != 0) {
         draw.drawStage = CDDS_POSTPAINT;
         draw.rc = client;
-        Notify(NM_CUSTOMDRAW, draw.hdr);
+        NotifyParent(NM_CUSTOMDRAW, draw.hdr);
     }
 }
 
@@ -121,13 +112,13 @@ void CSPVTabCtrl::DrawTab(HDC dc, NMSPVTABCUSTOMDRAW& draw, int index, bool perI
         return;
     }
     draw.drawStage = kItemPrePaint;
-    LRESULT answer = Notify(NM_CUSTOMDRAW, draw.hdr);
+    LRESULT answer = NotifyParent(NM_CUSTOMDRAW, draw.hdr);
     if ((answer & CDRF_SKIPDEFAULT) == 0) {
         DrawDefaultTab(dc, draw, index);
     }
     if ((answer & CDRF_NOTIFYPOSTPAINT) != 0) {
         draw.drawStage = kItemPostPaint;
-        Notify(NM_CUSTOMDRAW, draw.hdr);
+        NotifyParent(NM_CUSTOMDRAW, draw.hdr);
     }
 }
 

@@ -16,6 +16,7 @@ CTextLabel::CTextLabel()
 
 CTextLabel::~CTextLabel() {
     Unsubclass();
+    ReleaseBuffer();
     DeleteObject(font_);
 }
 
@@ -113,19 +114,6 @@ void CTextLabel::SetItalic(bool italic, Redraw redraw) {
     ApplyFont(description, redraw);
 }
 
-bool CTextLabel::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-    switch (message) {
-    case WM_PAINT:
-        Paint();
-        return true;
-    case WM_ERASEBKGND:
-        result = 1;
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The brush the parent gives its static controls, or the button face when it gives none.
 HBRUSH CTextLabel::ParentBackground(HDC dc) const {
     auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(Window()), WM_CTLCOLORSTATIC,
@@ -145,15 +133,7 @@ UINT CTextLabel::TextFormat() const {
     return format;
 }
 
-void CTextLabel::Paint() {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(Window(), &paint);
-    if (dc == nullptr) {
-        EndPaint(Window(), &paint);
-        return;
-    }
-    RECT client{};
-    GetClientRect(Window(), &client);
+void CTextLabel::Draw(HDC dc, HDC, const RECT& client, const RECT&) {
     if (transparent_) {
         FillRect(dc, &client, ParentBackground(dc));
     } else {
@@ -161,17 +141,18 @@ void CTextLabel::Paint() {
         FillRect(dc, &client, back);
         DeleteObject(back);
     }
-    if (!text_.IsEmpty()) {
-        int saved = SaveDC(dc);
-        if (transparent_) {
-            SetBkMode(dc, TRANSPARENT);
-        } else {
-            SetBkColor(dc, backColour_);
-        }
-        SelectObject(dc, font_);
-        ::SetTextColor(dc, textColour_);
-        DrawTextW(dc, text_.GetBuffer(), text_.Length(), &client, TextFormat());
-        RestoreDC(dc, saved);
+    if (text_.IsEmpty()) {
+        return;
     }
-    EndPaint(Window(), &paint);
+    int saved = SaveDC(dc);
+    if (transparent_) {
+        SetBkMode(dc, TRANSPARENT);
+    } else {
+        SetBkColor(dc, backColour_);
+    }
+    SelectObject(dc, font_);
+    ::SetTextColor(dc, textColour_);
+    RECT textRect = client;
+    DrawTextW(dc, text_.GetBuffer(), text_.Length(), &textRect, TextFormat());
+    RestoreDC(dc, saved);
 }

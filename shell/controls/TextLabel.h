@@ -3,10 +3,10 @@
 #pragma once
 
 #include "platform/Windows.h"
-#include "shell/window/WindowHost.h"
+#include "shell/controls/SelfPaintedHost.h"
 #include "text/String.h"
 
-class CTextLabel : public shell::WindowHost {
+class CTextLabel : public shell::controls::SelfPaintedHost {
 public:
     // Whether a setter repaints the label at once.
     enum class Redraw { No, Yes };
@@ -34,8 +34,7 @@ public:
     HFONT Font() const { return font_; }
 
 private:
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void Paint();
+    void Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) override;
     void ApplyFont(const LOGFONTW& description, Redraw redraw);
     void Changed(Redraw redraw);
     HBRUSH ParentBackground(HDC dc) const;
