@@ -26,7 +26,7 @@ protected:
     std::string folder;
 };
 
-// A failure message for a screen that is not what was expected.
+// Whether two screens are the same, with where they differ when not.
 ::testing::AssertionResult SameScreen(const Picture& seen, const Picture& expected);
 
 } // namespace desktoptest

@@ -98,19 +98,28 @@ Picture ProgramWindow::WindowPixels() {
     return ReadXwd(RunTool(display_, {"xwd", "-silent", "-id", std::to_string(window_)}));
 }
 
-ProgramWindow::Seen ProgramWindow::WaitForScreen(const std::function<bool(const Picture&)>& met,
-                                                 Milliseconds limit) {
+Seen ProgramWindow::WaitForScreen(const std::function<bool(const Picture&)>& met,
+                                  Milliseconds limit) {
+    return WaitForPicture([this] { return Screen(); }, met, limit);
+}
+
+Seen WaitForPicture(const std::function<Picture()>& read,
+                    const std::function<bool(const Picture&)>& met, Milliseconds limit) {
     Clock::time_point deadline = Clock::now() + limit;
     for (;;) {
-        Picture screen = Screen();
-        if (met(screen)) {
-            return {true, screen};
+        Picture picture = read();
+        if (met(picture)) {
+            return {true, picture};
         }
         if (Clock::now() >= deadline) {
-            return {false, screen};
+            return {false, picture};
         }
         std::this_thread::sleep_for(kPollPeriod);
     }
+}
+
+Picture DisplayPixels(const std::string& display) {
+    return ReadXwd(RunTool(display, {"xwd", "-silent", "-root"}));
 }
 
 } // namespace desktoptest

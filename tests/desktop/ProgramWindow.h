@@ -29,6 +29,19 @@ constexpr Milliseconds kAnswerLimit{5000};
 std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& display,
                                                       const std::string& folder);
 
+// What a wait for a picture saw: whether it met the condition, and the last one read.
+struct Seen {
+    bool met;
+    Picture screen;
+};
+
+// Reads a picture until `met` holds or the limit passes.
+Seen WaitForPicture(const std::function<Picture()>& read,
+                    const std::function<bool(const Picture&)>& met, Milliseconds limit);
+
+// The whole display, as a person in front of it sees it.
+Picture DisplayPixels(const std::string& display);
+
 class ProgramWindow {
 public:
     // Starts the program and waits until its window shows; throws std::runtime_error, with
@@ -48,12 +61,7 @@ public:
     Picture WindowPixels();
     Picture Screen() { return WindowPixels().ScaledDown(kDefaultScale); }
 
-    // Reads the screen until `met` holds or the limit passes; met is false then, and screen
-    // is the last one read.
-    struct Seen {
-        bool met;
-        Picture screen;
-    };
+    // Reads the screen until `met` holds or the limit passes (see WaitForPicture).
     Seen WaitForScreen(const std::function<bool(const Picture&)>& met,
                        Milliseconds limit = kAnswerLimit);
 

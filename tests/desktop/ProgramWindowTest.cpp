@@ -59,7 +59,7 @@ TEST_F(ProgramWindowTest, AStopwatchRunsTakesSplitsStopsAndResets) {
         return
             [before](const Picture& screen) { return screen.Cut(kDigits) != before.Cut(kDigits); };
     };
-    ProgramWindow::Seen running = program->WaitForScreen(digitsMovedFrom(start));
+    Seen running = program->WaitForScreen(digitsMovedFrom(start));
     ASSERT_TRUE(running.met) << "1 did not start the stopwatch";
     EXPECT_TRUE(program->WaitForScreen(digitsMovedFrom(running.screen)).met)
         << "the digits stand still while the stopwatch runs";
@@ -70,7 +70,7 @@ TEST_F(ProgramWindowTest, AStopwatchRunsTakesSplitsStopsAndResets) {
     for (int split = 1; split <= 2; ++split) {
         SCOPED_TRACE(split);
         program->Press({"3"});
-        ProgramWindow::Seen listed = program->WaitForScreen(
+        Seen listed = program->WaitForScreen(
             [&](const Picture& screen) { return screen.Cut(kSplitsRows).CountDark() > rowsDark; });
         ASSERT_TRUE(listed.met) << "the split did not appear in the list";
         rowsDark = listed.screen.Cut(kSplitsRows).CountDark();
@@ -88,7 +88,7 @@ TEST_F(ProgramWindowTest, AStopwatchRunsTakesSplitsStopsAndResets) {
         << "2 did not stop the stopwatch";
 
     program->Press({"2"});
-    ProgramWindow::Seen reset = program->WaitForScreen([&](const Picture& screen) {
+    Seen reset = program->WaitForScreen([&](const Picture& screen) {
         return screen.Cut(kDigits) == start.Cut(kDigits) &&
                screen.Cut(kCounter) == start.Cut(kCounter);
     });
@@ -133,7 +133,7 @@ TEST_F(ProgramWindowTest, MenusOpenAndTabsAppearAndChange) {
         } else {
             program->Press(steps[i].keys);
         }
-        ProgramWindow::Seen seen =
+        Seen seen =
             program->WaitForScreen([&](const Picture& screen) { return screen == expected[i]; });
         ASSERT_TRUE(SameScreen(seen.screen, expected[i]));
     }
