@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
     fonts-dejavu-core fonts-dejavu-extra
     binutils-mingw-w64-x86-64
-    xvfb xdotool x11-apps
+    xvfb xdotool x11-apps libx11-dev
     locales
 )
 
