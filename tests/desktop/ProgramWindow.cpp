@@ -36,7 +36,8 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
             {"LANG", "en_US.UTF-8"},
             {"LC_ALL", ""},
             {"LC_MESSAGES", ""},
-            {"LANGUAGE", ""}};
+            {"LANGUAGE", ""},
+            {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS}};
 }
 
 std::string RunTool(const std::string& display, std::vector<std::string> argv) {

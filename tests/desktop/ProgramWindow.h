@@ -25,7 +25,8 @@ constexpr Milliseconds kStartLimit{15000};
 constexpr Milliseconds kAnswerLimit{5000};
 
 // The program's environment in a test: the display, its own runtime folder (so that no
-// other instance is met) and settings file, English.
+// other instance is met) and settings file, English; leaks of the system libraries that SDL
+// loads are not ours to report.
 std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& display,
                                                       const std::string& folder);
 
