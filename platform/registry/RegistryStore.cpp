@@ -161,6 +161,15 @@ std::string RegistryFilePath() {
     return {};
 }
 
+namespace {
+
+bool IsSpecialFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
 bool RegistryStore::Stamp::operator==(const Stamp& other) const {
     return exists == other.exists && device == other.device && inode == other.inode &&
            size == other.size && modified.tv_sec == other.modified.tv_sec &&
@@ -246,7 +255,14 @@ void RegistryStore::Load() {
     if (path_.empty()) {
         return;
     }
-    int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // A device, pipe or socket at that path is nobody's settings file: it must neither be
+    // read (a pipe would block) nor moved aside and replaced (/dev/null would become a file).
+    if (IsSpecialFile(path_)) {
+        writesRefused_ = true;
+        loaded_ = StampOf(path_);
+        return;
+    }
+    int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         if (errno != ENOENT) {
             LoadDamaged(StampOf(path_));

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,18 @@ TEST_F(RegistryTest, AFolderInPlaceOfTheFileIsMovedAsideToo) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadText(aside[0] / "inside"), "kept");
     EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+}
+
+// A pipe stands for any special file, /dev/null included: reading it must not block, and it
+// must be neither moved aside nor replaced by a settings file.
+TEST_F(RegistryTest, ASpecialFileInPlaceOfTheFileIsLeftAloneAndWritesAreRefused) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    HKEY key = nullptr;
+    EXPECT_EQ(Open(HKEY_CURRENT_USER, u"x", &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"x", 0, nullptr, 0, 0, nullptr, &key, nullptr),
+              ERROR_CANTWRITE);
+    EXPECT_TRUE(std::filesystem::is_fifo(File()));
+    EXPECT_TRUE(FilesNamed("registry.reg.damaged-").empty());
 }
 
 TEST_F(RegistryTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
