@@ -9,7 +9,10 @@ build=build
 options=()
 if [ "${1:-}" = "--sanitize" ]; then
     build=build-asan
-    options=(-DPACELOT_SANITIZE=ON -DPACELOT_BENCHMARKS=OFF)
+    # Unoptimised with line tables only: it builds in less than half the time, and the
+    # sanitizers' reports still name files and lines.
+    options=(-DPACELOT_SANITIZE=ON -DPACELOT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+             -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 fi
 
 bash scripts/install-deps.sh
