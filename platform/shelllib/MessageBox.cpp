@@ -8,6 +8,7 @@
 #include "platform/menu/ModalLoop.h"
 #include "platform/shelllib/MenuBar.h"
 #include "platform/shelllib/ShellFont.h"
+#include "platform/shelllib/ShellState.h"
 #include "platform/shelllib/TopLevel.h"
 #include "platform/window/Window.h"
 
@@ -105,12 +106,14 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     HWND ownerWindow = platform::shelllib::TopLevelOf(owner);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    HWND box = CreateWindowExW(0, MessageBoxClass(), caption != nullptr ? caption : u"Error",
-                               WS_POPUP, work.left, work.top, work.right - work.left,
-                               work.bottom - work.top, ownerWindow, nullptr, nullptr, nullptr);
+    LPCWSTR shownCaption = caption != nullptr ? caption : u"Error";
+    HWND box = CreateWindowExW(0, MessageBoxClass(), shownCaption, WS_POPUP, work.left, work.top,
+                               work.right - work.left, work.bottom - work.top, ownerWindow, nullptr,
+                               nullptr, nullptr);
     if (box == nullptr) {
         return 0;
     }
+    platform::shelllib::RecordShownMessageBox({owner, shownCaption, state.text});
     SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     platform::shelllib::CreateMenuBar(box, KeysFor(buttons), nullptr);
     bool ownerWasEnabled = ownerWindow != nullptr && IsWindowEnabled(ownerWindow);

@@ -10,6 +10,7 @@ namespace {
 
 struct Records {
     std::vector<OpenRequest> opened;
+    std::vector<ShownMessageBox> messageBoxes;
 };
 
 Records& Recorded() {
@@ -38,6 +39,14 @@ std::vector<OpenRequest> TakeOpenRequests() {
 
 void RecordOpenRequest(OpenRequest request) {
     Recorded().opened.push_back(std::move(request));
+}
+
+std::vector<ShownMessageBox> TakeShownMessageBoxes() {
+    return std::exchange(Recorded().messageBoxes, {});
+}
+
+void RecordShownMessageBox(ShownMessageBox box) {
+    Recorded().messageBoxes.push_back(std::move(box));
 }
 
 } // namespace platform::shelllib

@@ -1,5 +1,6 @@
 // What the shell library shows and was asked, for the harness and the simulator: the soft
-// keys on screen and the "open" requests the headless screen recorded instead of running them.
+// keys on screen, the message boxes shown, and the "open" requests the headless screen
+// recorded instead of running them.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -27,5 +28,17 @@ struct OpenRequest {
 // The recorded requests since the last call.
 std::vector<OpenRequest> TakeOpenRequests();
 void RecordOpenRequest(OpenRequest request);
+
+struct ShownMessageBox {
+    HWND owner = nullptr; // as the caller passed it
+    std::u16string caption;
+    std::u16string text;
+
+    bool operator==(const ShownMessageBox&) const = default;
+};
+
+// The message boxes opened since the last call, each recorded as it opens.
+std::vector<ShownMessageBox> TakeShownMessageBoxes();
+void RecordShownMessageBox(ShownMessageBox box);
 
 } // namespace platform::shelllib

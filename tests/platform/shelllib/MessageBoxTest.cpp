@@ -63,6 +63,7 @@ TEST_F(ShellFixture, TheMessageBoxCoversTheWorkAreaWithItsOwnKeysAndDisablesItsO
 }
 
 TEST_F(ShellFixture, TheMessageBoxWithoutOwnerOrWithBadArguments) {
+    platform::shelllib::TakeShownMessageBoxes();
     auto script = NewScript();
     script.Press(VK_RETURN);
     EXPECT_EQ(MessageBoxW(nullptr, u"Unhandled", u"Pacelot", MB_OK), IDOK);
@@ -70,6 +71,10 @@ TEST_F(ShellFixture, TheMessageBoxWithoutOwnerOrWithBadArguments) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(MessageBoxW(reinterpret_cast<HWND>(0x12345), u"Lost", u"Pacelot", MB_OK), 0);
     EXPECT_TRUE(IsWindowEnabled(frame));
+    // Only the box that opened is recorded.
+    EXPECT_EQ(
+        platform::shelllib::TakeShownMessageBoxes(),
+        (std::vector<platform::shelllib::ShownMessageBox>{{nullptr, u"Pacelot", u"Unhandled"}}));
 }
 
 TEST_F(ShellFixture, AQuitWhileTheBoxIsOpenGivesTheBackAnswerAndEndsTheProgramsLoop) {
