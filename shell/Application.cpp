@@ -3,7 +3,6 @@
 #include "res/resource.h"
 #include "resources/ProcessResourceModule.h"
 #include "resources/ResourceManager.h"
-#include "runtime/Exceptions.h"
 #include "shell/MainFrame.h"
 #include "shell/MessagePump.h"
 
@@ -21,6 +20,7 @@ void CApplication::Init(HINSTANCE instance) {
 
 void CApplication::Term() {
     pumps_.clear();
+    frameCreatedHook_ = nullptr;
     ResourceManager::ReleaseCurrent();
     instance_ = nullptr;
     mainThreadId_ = 0;
@@ -66,6 +66,9 @@ int CApplication::RunMainWindow(LPCWSTR, int) {
     CMessagePump pump;
     RegisteredPump registered(pump);
     InterfacePtr<CMainFrame> frame = CMainFrame::Create();
+    if (frameCreatedHook_) {
+        frameCreatedHook_();
+    }
     String caption = ResourceManager::GetString(IDS_PRODUCT_NAME);
     RECT workArea{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
@@ -73,10 +76,13 @@ int CApplication::RunMainWindow(LPCWSTR, int) {
         return 1;
     }
     int exitCode = 0;
-    // An exception that escapes a window procedure outside the frame's own handlers ends
-    // the loop without a message.
-    RunDroppingExceptions([&] { exitCode = static_cast<int>(pump.Run()); });
-    // After such an exception the window may still be there; it must not outlive its object.
+    // Any exception that escapes a window procedure outside the frame's own handlers ends
+    // the loop without a message, whatever its kind: the frame window must go first.
+    try {
+        exitCode = static_cast<int>(pump.Run());
+    } catch (...) {
+    }
+    // After such an exception the window is still there; it must not outlive its object.
     frame->DestroyFrameWindow();
     return exitCode;
 }

@@ -4,7 +4,9 @@
 
 #include "platform/Windows.h"
 
+#include <functional>
 #include <map>
+#include <utility>
 
 class CMessagePump;
 
@@ -22,6 +24,11 @@ public:
     // ignored: the window is created visible and the command line means nothing.
     int RunMainWindow(LPCWSTR commandLine, int showCommand);
 
+    // For tests, since nothing there fails on its own: the next RunMainWindow calls hook once
+    // the frame object exists and before its window is made, so that what the hook throws
+    // takes the path of a failure while the frame is built. Term forgets it.
+    void SetFrameCreatedHook(std::function<void()> hook) { frameCreatedHook_ = std::move(hook); }
+
     CMessagePump* FindMessagePump(DWORD threadId) const;
     void AddMessagePump(DWORD threadId, CMessagePump* pump);
     void RemoveMessagePump(DWORD threadId);
@@ -37,4 +44,5 @@ private:
     HINSTANCE instance_ = nullptr;
     DWORD mainThreadId_ = 0;
     std::map<DWORD, CMessagePump*> pumps_;
+    std::function<void()> frameCreatedHook_;
 };

@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "platform/module/ModuleRegistration.h"
+#include "platform/shelllib/ShellState.h"
 #include "shell/ShellMessages.h"
 #include "shell/WinMain.h"
 
@@ -11,6 +12,7 @@ ProgramFixture::ProgramFixture() {
     unsetenv("LC_ALL");
     setenv("LANG", "en_US.UTF-8", 1);
     UseApplicationFolder(BuildApplicationFolder());
+    platform::shelllib::TakeShownMessageBoxes();
 }
 
 ProgramFixture::~ProgramFixture() {
