@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Draws the screenshots of docs/screens/ with the simulator, in English, French and German.
+# Run after a build; the build folder is build/ unless named: scripts/screenshots.sh DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sim="${1:-build}/shell/app/pacelot-sim"
+out="$(pwd)/docs/screens"
+mkdir -p "$out"
+
+# A first run stopped after two splits, then a second run with three splits.
+"$sim" --lang 0409 <<SCRIPT
+key 1
+wait 5320
+key 3
+wait 4410
+key 3
+key 2
+key 1
+wait 4270
+key 3
+wait 3810
+key 3
+wait 4120
+key 3
+wait 1340
+shot $out/running-en.png
+key soft1
+key 3
+shot $out/about-en.png
+SCRIPT
+
+"$sim" --lang 040C <<SCRIPT
+key f9
+key soft1
+key f9
+key soft1
+key 1
+wait 61000
+key soft2
+shot $out/action-menu-fr.png
+SCRIPT
+
+"$sim" --lang 0407 <<SCRIPT
+key f9
+shot $out/parameters-de.png
+SCRIPT
+ls "$out"
