@@ -1,5 +1,8 @@
 #include "platform/commctrl/ControlData.h"
 
+#include "platform/font/Text.h"
+#include "platform/gdi/Gdi.h"
+
 #include <algorithm>
 
 namespace platform::commctrl {
@@ -43,6 +46,20 @@ void CopyText(const std::u16string& text, LPWSTR buffer, int capacity) {
     std::size_t count = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
     std::copy_n(text.begin(), count, buffer);
     buffer[count] = 0;
+}
+
+HFONT FontOrSystem(HFONT chosen) {
+    return chosen != nullptr ? chosen : reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+int FontHeight(HWND control, HFONT font) {
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
 }
 
 } // namespace platform::commctrl

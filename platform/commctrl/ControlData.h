@@ -41,4 +41,10 @@ LRESULT NotifyParent(HWND control, NMHDR& header, UINT code);
 // null buffer or no room.
 void CopyText(const std::u16string& text, LPWSTR buffer, int capacity);
 
+// The font a control draws with: the one WM_SETFONT gave it, else the system font.
+HFONT FontOrSystem(HFONT chosen);
+
+// The character height of font, measured on the control's DC.
+int FontHeight(HWND control, HFONT font);
+
 } // namespace platform::commctrl

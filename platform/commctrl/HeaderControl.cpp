@@ -1,8 +1,6 @@
 #include "platform/commctrl/HeaderControl.h"
 
 #include "platform/commctrl/ControlData.h"
-#include "platform/font/Text.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/window/Window.h"
 
 #include <algorithm>
@@ -19,7 +17,7 @@ constexpr int kDividerZone = 3;
 } // namespace
 
 HFONT HeaderControl::Font() const {
-    return font_ != nullptr ? font_ : reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    return FontOrSystem(font_);
 }
 
 LRESULT HeaderControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -204,13 +202,7 @@ int HeaderControl::Height() const {
     if ((GetWindowLongW(window_, GWL_STYLE) & HDS_HIDDEN) != 0) {
         return 0;
     }
-    HDC dc = GetDC(window_);
-    HGDIOBJ previous = SelectObject(dc, Font());
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window_, dc);
-    return metrics.tmHeight + 2 * kTextPadding;
+    return FontHeight(window_, Font()) + 2 * kTextPadding;
 }
 
 bool HeaderControl::Layout(HDLAYOUT* layout) {

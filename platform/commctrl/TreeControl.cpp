@@ -2,8 +2,6 @@
 
 #include "platform/commctrl/ControlData.h"
 #include "platform/commctrl/WindowRecords.h"
-#include "platform/font/Text.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/module/ImageList.h"
 #include "platform/window/Window.h"
 
@@ -27,7 +25,7 @@ DWORD TreeControl::Style() const {
 }
 
 HFONT TreeControl::Font() const {
-    return font_ != nullptr ? font_ : reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    return FontOrSystem(font_);
 }
 
 COLORREF TreeControl::TextColour() const {
@@ -43,13 +41,7 @@ bool TreeControl::ShowsSelection() const {
 }
 
 int TreeControl::DefaultItemHeight() {
-    HDC dc = GetDC(window_);
-    HGDIOBJ previous = SelectObject(dc, Font());
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window_, dc);
-    int height = metrics.tmHeight + kRowPadding;
+    int height = FontHeight(window_, Font()) + kRowPadding;
     int imageWidth = 0;
     int imageHeight = 0;
     if (ImageList_GetIconSize(normalImages_, &imageWidth, &imageHeight)) {
