@@ -177,18 +177,23 @@ void RegKeyImpl::DeleteValue(const String& name) {
 
 // ---- Reading values
 
-String RegKeyImpl::GetString(const String& name) {
+DWORD RegKeyImpl::SizeOfValue(const String& name, DWORD type, const WCHAR* readFailed,
+                              const WCHAR* wrongType) {
     ValueInfo info = QueryValueInfo(handle_, name);
     if (info.result != ERROR_SUCCESS) {
-        Fail(StringReadFailed, name);
+        Fail(readFailed, name);
     }
-    if (info.type != REG_SZ) {
-        Fail(NotAString, name);
+    if (info.type != type) {
+        Fail(wrongType, name);
     }
+    return info.size;
+}
+
+String RegKeyImpl::GetString(const String& name) {
+    DWORD size = SizeOfValue(name, REG_SZ, StringReadFailed, NotAString);
     // Two zero bytes past the data end the text whether or not it was stored with its
     // terminator; the buffer is whole characters, so an odd size is covered too.
-    std::vector<WCHAR> text(info.size / sizeof(WCHAR) + 2, u'\0');
-    DWORD size = info.size;
+    std::vector<WCHAR> text(size / sizeof(WCHAR) + 2, u'\0');
     if (RegQueryValueExW(handle_, name.GetBuffer(), nullptr, nullptr, AsBytes(text.data()),
                          &size) != ERROR_SUCCESS) {
         Fail(StringReadFailed, name);
@@ -239,15 +244,8 @@ void RegKeyImpl::GetGuid(const String& name, GUID& guid) {
 }
 
 Array<BYTE> RegKeyImpl::GetBinary(const String& name) {
-    ValueInfo info = QueryValueInfo(handle_, name);
-    if (info.result != ERROR_SUCCESS) {
-        Fail(DataReadFailed, name);
-    }
-    if (info.type != REG_BINARY) {
-        Fail(NotBinary, name);
-    }
-    Array<BYTE> data(static_cast<INT>(info.size));
-    DWORD size = info.size;
+    DWORD size = SizeOfValue(name, REG_BINARY, DataReadFailed, NotBinary);
+    Array<BYTE> data(static_cast<INT>(size));
     if (RegQueryValueExW(handle_, name.GetBuffer(), nullptr, nullptr, data.Data(), &size) !=
         ERROR_SUCCESS) {
         Fail(DataReadFailed, name);

@@ -45,6 +45,10 @@ public:
 private:
     // Wraps a handle the system just opened; closes it when the key object cannot be made.
     InterfacePtr<IRegKey> AdoptSubKey(HKEY opened, const String& name);
+    // The size in bytes of value name; throws readFailed when it cannot be read and
+    // wrongType when it is not of type.
+    DWORD SizeOfValue(const String& name, DWORD type, const WCHAR* readFailed,
+                      const WCHAR* wrongType);
     void SetValue(const String& name, DWORD type, const BYTE* data, DWORD size,
                   const WCHAR* failure);
     // Throws the failure message for name, with the text of the system's last error; called
