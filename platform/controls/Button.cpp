@@ -135,11 +135,8 @@ LRESULT Handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
             PaintPushButton(window, state);
         }
         return 0;
-    case WM_SETTEXT: {
-        LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, FALSE);
-        return result;
-    }
+    case WM_SETTEXT:
+        return SetTextAndRepaint(window, wParam, lParam);
     case WM_GETDLGCODE:
         return DialogCode(window);
     case WM_SETFOCUS:

@@ -73,6 +73,12 @@ std::u16string WindowText(HWND window) {
     return text;
 }
 
+LRESULT SetTextAndRepaint(HWND window, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = DefWindowProcW(window, WM_SETTEXT, wParam, lParam);
+    InvalidateRect(window, nullptr, FALSE);
+    return result;
+}
+
 void NotifyParent(HWND control, WORD code) {
     HWND parent = GetParent(control);
     if (parent != nullptr) {

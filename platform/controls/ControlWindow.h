@@ -55,6 +55,8 @@ void RegisterControlClass(LPCWSTR name, WNDPROC procedure);
 HGDIOBJ FontOf(const ControlState& state);
 // The window's whole text.
 std::u16string WindowText(HWND window);
+// WM_SETTEXT for a control that paints its window text: stores it and repaints.
+LRESULT SetTextAndRepaint(HWND window, WPARAM wParam, LPARAM lParam);
 
 // Sends WM_COMMAND with the control's id and the notification code to its parent.
 void NotifyParent(HWND control, WORD code);

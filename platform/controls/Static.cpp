@@ -137,11 +137,8 @@ LRESULT Handle(HWND window, StaticState& state, UINT message, WPARAM wParam, LPA
     case WM_PAINT:
         Paint(window, state);
         return 0;
-    case WM_SETTEXT: {
-        LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, FALSE);
-        return result;
-    }
+    case WM_SETTEXT:
+        return SetTextAndRepaint(window, wParam, lParam);
     case STM_SETIMAGE:
         return SetImage(window, state, wParam, lParam);
     case STM_GETIMAGE:
