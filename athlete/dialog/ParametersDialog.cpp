@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr COLORREF BackgroundColour = RGB(198, 219, 222);
-constexpr COLORREF TitleColour = RGB(90, 142, 156);
 // MessageBeep's "simple beep": the system's default sound.
 constexpr UINT DefaultBeep = 0xFFFFFFFF;
 
@@ -95,9 +93,7 @@ void CParametersDialog::Initialise() {
     for (int list : {IDC_SEX, IDC_HEIGHT_UNIT, IDC_WEIGHT_UNIT}) {
         RemoveBorder(GetDlgItem(Window(), list));
     }
-    SetTitle(IDC_PARAMETERS_TITLE, TitleColour);
-    SetBackgroundColour(BackgroundColour);
-    ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
+    ApplySettingsLook(IDC_PARAMETERS_TITLE);
 }
 
 void CParametersDialog::ShowProfile() {

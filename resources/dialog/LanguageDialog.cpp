@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr COLORREF BackgroundColour = RGB(198, 219, 222);
-constexpr COLORREF TitleColour = RGB(90, 142, 156);
 constexpr const WCHAR* LanguageSetting = u"LangID";
 
 // The stored choice, or "English", which names no language id, when none can be read.
@@ -67,9 +65,7 @@ void CLanguageDialog::Initialise() {
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     FillList();
     SetFocus(list_);
-    SetTitle(IDC_LANGUAGE_TITLE, TitleColour);
-    SetBackgroundColour(BackgroundColour);
-    ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
+    ApplySettingsLook(IDC_LANGUAGE_TITLE);
 }
 
 // ---- The list of languages

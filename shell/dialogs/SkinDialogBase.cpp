@@ -2,6 +2,7 @@
 // key; the background picture.
 #include "shell/dialogs/SkinDialogBase.h"
 
+#include "res/resource.h"
 #include "resources/ProcessResourceModule.h"
 #include "resources/ResourceManager.h"
 #include "runtime/ThrownException.h"
@@ -27,6 +28,9 @@ constexpr LPARAM OverrideBackKey =
     MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY);
 // The bar's descriptor as the handheld's shell library knows it.
 constexpr DWORD MenuBarInfoSize = 36;
+// The colours of the settings dialogs.
+constexpr COLORREF SettingsBackgroundColour = RGB(198, 219, 222);
+constexpr COLORREF SettingsTitleColour = RGB(90, 142, 156);
 
 bool IsStaticOrButton(HWND window) {
     WCHAR name[16] = {};
@@ -261,6 +265,12 @@ void SkinDialogBase::SetBackgroundColour(COLORREF colour) {
 
 void SkinDialogBase::SetTitle(int controlId, std::optional<COLORREF> background) {
     title_.Attach(GetDlgItem(window_, controlId), background);
+}
+
+void SkinDialogBase::ApplySettingsLook(int titleId) {
+    SetTitle(titleId, SettingsTitleColour);
+    SetBackgroundColour(SettingsBackgroundColour);
+    ShowPicture(IDC_TITLE_PICTURE, IDP_TITLE_STRIP);
 }
 
 INT_PTR SkinDialogBase::OnControlColour(UINT message, HWND child, HDC dc) const {

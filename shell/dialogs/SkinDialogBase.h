@@ -58,6 +58,9 @@ public:
     // Makes the static control the dialog's title label; with a colour, the title has a
     // background of its own.
     void SetTitle(int controlId, std::optional<COLORREF> background = std::nullopt);
+    // The look the settings dialogs share: the title label on its own colour, the title
+    // strip picture and a solid background.
+    void ApplySettingsLook(int titleId);
 
 protected:
     explicit SkinDialogBase(const SkinDialogLayout& layout);
