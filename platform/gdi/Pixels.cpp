@@ -5,25 +5,34 @@
 using platform::gdi::CheckedDc;
 using platform::gdi::DeviceContext;
 
-COLORREF GetPixel(HDC dc, int x, int y) {
-    const DeviceContext* context = CheckedDc(dc);
+namespace {
+
+// The DC a pixel call names, with the target pixel that (x, y) maps to in at; null when dc
+// is no DC or the pixel lies outside its clip.
+DeviceContext* ClippedPixel(HDC dc, int x, int y, POINT& at) {
+    DeviceContext* context = CheckedDc(dc);
     if (context == nullptr) {
-        return CLR_INVALID;
+        return nullptr;
     }
-    const POINT at = context->ToTarget(x, y);
-    if (!context->Clip().Contains(at.x, at.y)) {
+    at = context->ToTarget(x, y);
+    return context->Clip().Contains(at.x, at.y) ? context : nullptr;
+}
+
+} // namespace
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+    POINT at{};
+    const DeviceContext* context = ClippedPixel(dc, x, y, at);
+    if (context == nullptr) {
         return CLR_INVALID;
     }
     return platform::gdi::ToColorRef(context->Target()->Pixel(at.x, at.y));
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
-    DeviceContext* context = CheckedDc(dc);
+    POINT at{};
+    DeviceContext* context = ClippedPixel(dc, x, y, at);
     if (context == nullptr) {
-        return CLR_INVALID;
-    }
-    const POINT at = context->ToTarget(x, y);
-    if (!context->Clip().Contains(at.x, at.y)) {
         return CLR_INVALID;
     }
     const std::uint32_t pixel = context->DevicePixel(colour);
