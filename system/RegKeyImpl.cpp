@@ -114,22 +114,20 @@ void RegKeyImpl::Fail(const WCHAR* failure, const String& name) {
 
 // ---- Counts
 
-DWORD RegKeyImpl::SubKeyCount() {
+DWORD RegKeyImpl::CountOf(const RegistryNameSource& names, const WCHAR* failure) {
     DWORD count = 0;
-    if (RegQueryInfoKeyW(handle_, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
-        ThrowRegistryError(SubKeyCountFailed, name_, GetSystemErrorText());
+    if (names.queryInfo(handle_, &count, nullptr) != ERROR_SUCCESS) {
+        ThrowRegistryError(failure, name_, GetSystemErrorText());
     }
     return count;
 }
 
+DWORD RegKeyImpl::SubKeyCount() {
+    return CountOf(SubKeyNames, SubKeyCountFailed);
+}
+
 DWORD RegKeyImpl::ValueCount() {
-    DWORD count = 0;
-    if (RegQueryInfoKeyW(handle_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
-                         nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
-        ThrowRegistryError(ValueCountFailed, name_, GetSystemErrorText());
-    }
-    return count;
+    return CountOf(ValueNames, ValueCountFailed);
 }
 
 // ---- Sub-keys

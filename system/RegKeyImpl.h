@@ -4,6 +4,8 @@
 #include "runtime/Object.h"
 #include "system/IRegKey.h"
 
+struct RegistryNameSource;
+
 class RegKeyImpl : public Object, public virtual IRegKey {
     PACELOT_OBJECT(RegKeyImpl)
 public:
@@ -43,6 +45,8 @@ public:
     InterfacePtr<IStringEnum> GetSubKeyNames() override;
 
 private:
+    // How many names of one kind the key holds; throws failure with the key's name.
+    DWORD CountOf(const RegistryNameSource& names, const WCHAR* failure);
     // Wraps a handle the system just opened; closes it when the key object cannot be made.
     InterfacePtr<IRegKey> AdoptSubKey(HKEY opened, const String& name);
     // The size in bytes of value name; throws readFailed when it cannot be read and

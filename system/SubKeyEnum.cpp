@@ -16,11 +16,12 @@ LONG EnumerateSubKey(HKEY key, DWORD index, WCHAR* name, DWORD* size) {
     return RegEnumKeyExW(key, index, name, size, nullptr, nullptr, nullptr, nullptr);
 }
 
-constexpr RegistryNameSource subKeys{&QuerySubKeys, &EnumerateSubKey};
-
 } // namespace
 
-SubKeyEnum::SubKeyEnum(HKEY handle, DWORD position) : RegistryNameEnum(handle, subKeys, position) {}
+const RegistryNameSource SubKeyNames{&QuerySubKeys, &EnumerateSubKey};
+
+SubKeyEnum::SubKeyEnum(HKEY handle, DWORD position)
+    : RegistryNameEnum(handle, SubKeyNames, position) {}
 
 InterfacePtr<IObject> SubKeyEnum::Clone() {
     return MakeObject<SubKeyEnum>(Handle(), Position());

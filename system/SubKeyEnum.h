@@ -3,6 +3,9 @@
 
 #include "system/RegistryNameEnum.h"
 
+// The system calls that count and read a key's sub-key names.
+extern const RegistryNameSource SubKeyNames;
+
 class SubKeyEnum : public RegistryNameEnum {
     PACELOT_OBJECT(SubKeyEnum)
 public:

@@ -16,11 +16,12 @@ LONG EnumerateValue(HKEY key, DWORD index, WCHAR* name, DWORD* size) {
     return RegEnumValueW(key, index, name, size, nullptr, nullptr, nullptr, nullptr);
 }
 
-constexpr RegistryNameSource values{&QueryValues, &EnumerateValue};
-
 } // namespace
 
-ValueEnum::ValueEnum(HKEY handle, DWORD position) : RegistryNameEnum(handle, values, position) {}
+const RegistryNameSource ValueNames{&QueryValues, &EnumerateValue};
+
+ValueEnum::ValueEnum(HKEY handle, DWORD position)
+    : RegistryNameEnum(handle, ValueNames, position) {}
 
 InterfacePtr<IObject> ValueEnum::Clone() {
     return MakeObject<ValueEnum>(Handle(), Position());

@@ -3,6 +3,9 @@
 
 #include "system/RegistryNameEnum.h"
 
+// The system calls that count and read a key's value names.
+extern const RegistryNameSource ValueNames;
+
 class ValueEnum : public RegistryNameEnum {
     PACELOT_OBJECT(ValueEnum)
 public:
