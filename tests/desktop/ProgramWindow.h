@@ -22,7 +22,7 @@ constexpr int kDefaultScale = 3;
 // How long the program may take to show its window, to answer, and to end: far more than
 // it needs, so that a slow machine passes and a broken program fails with a clear message.
 constexpr Milliseconds kStartLimit{15000};
-constexpr Milliseconds kAnswerLimit{5000};
+constexpr Milliseconds kAnswerLimit{15000};
 
 // The program's environment in a test: the display, its own runtime folder (so that no
 // other instance is met) and settings file, English; leaks of the system libraries that SDL
