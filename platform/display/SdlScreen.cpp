@@ -90,12 +90,16 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, std::string
 }
 
 SdlScreen::SdlScreen(SDL_Window* window, int scale) : window_(window), scale_(scale) {
-    Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+    PresentAll();
 }
 
 SdlScreen::~SdlScreen() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlScreen::PresentAll() {
+    Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
 }
 
 void SdlScreen::Present(const gdi::Region& changed) {
@@ -138,7 +142,7 @@ std::optional<InputEvent> SdlScreen::Translate(const SDL_Event& event) {
         return InputEvent{InputEvent::Kind::Quit, 0, 0, {}};
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+            PresentAll();
         }
         return std::nullopt;
     case SDL_KEYDOWN:
@@ -191,6 +195,9 @@ void SdlScreen::SendToBackground() {
 void SdlScreen::BringToForeground() {
     SDL_RestoreWindow(window_);
     SDL_RaiseWindow(window_);
+    // The window system may keep what covered the window until the window draws again, and
+    // its exposure event can come late or not at all: draw at once, after the raise.
+    PresentAll();
 }
 
 std::uint32_t SdlScreen::WindowPixel(int x, int y) const {

@@ -40,6 +40,7 @@ public:
 private:
     SdlScreen(SDL_Window* window, int scale);
     std::optional<InputEvent> Translate(const SDL_Event& event);
+    void PresentAll();
 
     SDL_Window* window_;
     int scale_;
