@@ -3,6 +3,7 @@
 #include "tests/desktop/XwdFile.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -68,11 +69,18 @@ ProgramWindow::ProgramWindow(const VirtualDisplay& display, const Launch& launch
                                  std::to_string(kStartLimit.count()) + " ms; its output:\n" +
                                  Output());
     }
-    // Keys go to the window with the input focus; there is no window manager to give it.
-    Seen shown = WaitForScreen([](const Picture& screen) { return screen.CountDark() > 0; });
+    // The window is ready once it shows something and two readings in a row agree: a reading
+    // taken during the first paint may catch the screen half drawn.
+    std::optional<Picture> previous;
+    Seen shown = WaitForScreen([&previous](const Picture& screen) {
+        bool settled = previous && screen == *previous && screen.CountDark() > 0;
+        previous = screen;
+        return settled;
+    });
     if (!shown.met) {
         throw std::runtime_error("the window stayed empty; the program's output:\n" + Output());
     }
+    // Keys go to the window with the input focus; there is no window manager to give it.
     RunTool(display_, {"xdotool", "windowfocus", std::to_string(window_)});
 }
 
