@@ -5,7 +5,7 @@
 namespace {
 
 // One conversion's flags, width and precision, as read from the format.
-struct Spec {
+struct Directive {
     bool leftAlign = false;
     bool zeroPad = false;
     int width = 0;
@@ -50,42 +50,42 @@ int ReadNumber(const char16_t*& p) {
     return value;
 }
 
-Spec ReadSpec(const char16_t*& p) {
-    Spec spec;
+Directive ReadDirective(const char16_t*& p) {
+    Directive directive;
     for (;; ++p) {
         if (*p == u'-') {
-            spec.leftAlign = true;
+            directive.leftAlign = true;
         } else if (*p == u'0') {
-            spec.zeroPad = true;
+            directive.zeroPad = true;
         } else {
             break;
         }
     }
-    spec.width = ReadNumber(p);
+    directive.width = ReadNumber(p);
     if (*p == u'.') {
         ++p;
-        spec.precision = ReadNumber(p);
+        directive.precision = ReadNumber(p);
     }
-    return spec;
+    return directive;
 }
 
 // Writes text of the given length, padded to the width with spaces.
-void PutPadded(Output& out, const Spec& spec, const char16_t* text, int length) {
-    const int padding = spec.width > length ? spec.width - length : 0;
-    if (!spec.leftAlign) {
+void PutPadded(Output& out, const Directive& directive, const char16_t* text, int length) {
+    const int padding = directive.width > length ? directive.width - length : 0;
+    if (!directive.leftAlign) {
         out.Repeat(u' ', padding);
     }
     for (int i = 0; i < length; ++i) {
         out.Put(text[i]);
     }
-    if (spec.leftAlign) {
+    if (directive.leftAlign) {
         out.Repeat(u' ', padding);
     }
 }
 
 // Writes a number: its sign, zeros up to the width when asked (never when left aligned), digits.
-void PutNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool negative, unsigned base,
-               bool upperCase) {
+void PutNumber(Output& out, const Directive& directive, std::uint32_t magnitude, bool negative,
+               unsigned base, bool upperCase) {
     const char16_t* digitSet = upperCase ? u"0123456789ABCDEF" : u"0123456789abcdef";
     char16_t digits[12];
     int count = 0;
@@ -94,9 +94,9 @@ void PutNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool nega
         magnitude /= base;
     } while (magnitude != 0);
     const int length = count + (negative ? 1 : 0);
-    const int padding = spec.width > length ? spec.width - length : 0;
-    const bool zeros = spec.zeroPad && !spec.leftAlign;
-    if (!spec.leftAlign && !zeros) {
+    const int padding = directive.width > length ? directive.width - length : 0;
+    const bool zeros = directive.zeroPad && !directive.leftAlign;
+    if (!directive.leftAlign && !zeros) {
         out.Repeat(u' ', padding);
     }
     if (negative) {
@@ -108,25 +108,25 @@ void PutNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool nega
     while (count > 0) {
         out.Put(digits[--count]);
     }
-    if (spec.leftAlign) {
+    if (directive.leftAlign) {
         out.Repeat(u' ', padding);
     }
 }
 
-void PutText(Output& out, const Spec& spec, const char16_t* text) {
+void PutText(Output& out, const Directive& directive, const char16_t* text) {
     if (text == nullptr) {
         text = u"(null)";
     }
     int length = 0;
-    while (text[length] != u'\0' && (spec.precision < 0 || length < spec.precision)) {
+    while (text[length] != u'\0' && (directive.precision < 0 || length < directive.precision)) {
         ++length;
     }
-    PutPadded(out, spec, text, length);
+    PutPadded(out, directive, text, length);
 }
 
 // Formats the conversion at p (just after its '%'); returns false for an unknown one.
 bool PutConversion(Output& out, const char16_t*& p, std::va_list& arguments) {
-    const Spec spec = ReadSpec(p);
+    const Directive directive = ReadDirective(p);
     if (*p == u'l') {
         ++p; // LONG is 32 bits, as int is
     }
@@ -136,23 +136,23 @@ bool PutConversion(Output& out, const char16_t*& p, std::va_list& arguments) {
         const int value = va_arg(arguments, int);
         const auto magnitude =
             static_cast<std::uint32_t>(value < 0 ? 0u - static_cast<unsigned>(value) : value);
-        PutNumber(out, spec, magnitude, value < 0, 10, false);
+        PutNumber(out, directive, magnitude, value < 0, 10, false);
         break;
     }
     case u'u':
-        PutNumber(out, spec, va_arg(arguments, unsigned), false, 10, false);
+        PutNumber(out, directive, va_arg(arguments, unsigned), false, 10, false);
         break;
     case u'x':
     case u'X':
-        PutNumber(out, spec, va_arg(arguments, unsigned), false, 16, *p == u'X');
+        PutNumber(out, directive, va_arg(arguments, unsigned), false, 16, *p == u'X');
         break;
     case u'c': {
         const auto c = static_cast<char16_t>(va_arg(arguments, int));
-        PutPadded(out, spec, &c, 1);
+        PutPadded(out, directive, &c, 1);
         break;
     }
     case u's':
-        PutText(out, spec, va_arg(arguments, const char16_t*));
+        PutText(out, directive, va_arg(arguments, const char16_t*));
         break;
     case u'%':
         out.Put(u'%');

@@ -36,7 +36,7 @@ SHELLEXECUTEINFOW Request(LPCWSTR file, LPCWSTR directory = nullptr) {
 TEST(ShellExecute, TheHeadlessScreenRecordsTheRequestWithALinuxPath) {
     platform::harness::Harness harness;
     TakeOpenRequests();
-    SHELLEXECUTEINFOW info = Request(u"\\work\\app\\help_0409.htm", u"\\work\\app");
+    SHELLEXECUTEINFOW info = Request(u"\\opt\\app\\help_0409.htm", u"\\opt\\app");
     ASSERT_TRUE(ShellExecuteExW(&info));
     EXPECT_GT(reinterpret_cast<ULONG_PTR>(info.hInstApp), 32u);
     info = Request(u"-rf");
@@ -44,8 +44,8 @@ TEST(ShellExecute, TheHeadlessScreenRecordsTheRequestWithALinuxPath) {
     ASSERT_TRUE(ShellExecuteExW(&info));
     auto requests = TakeOpenRequests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].file, "/work/app/help_0409.htm");
-    EXPECT_EQ(requests[0].directory, "/work/app");
+    EXPECT_EQ(requests[0].file, "/opt/app/help_0409.htm");
+    EXPECT_EQ(requests[0].directory, "/opt/app");
     EXPECT_EQ(requests[0].show, 12);
     EXPECT_EQ(requests[1].file, "./-rf") << "a name that reads as an option";
 }
