@@ -3,6 +3,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
+#include "platform/display/X11Errors.h"
 
 #include <SDL.h>
 
@@ -66,6 +67,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, std::string
     // Without acceleration SDL keeps the window surface in X11 shared memory; a renderer or
     // an accelerated surface would go through software OpenGL and cost far more per frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    IgnoreLateWakeUpErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

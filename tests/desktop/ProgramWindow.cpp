@@ -65,9 +65,11 @@ ProgramWindow::ProgramWindow(const VirtualDisplay& display, const Launch& launch
         }
     }
     if (window_ == 0) {
+        std::optional<int> ended = process_->WaitForExit(Milliseconds(0));
+        std::string state = ended ? "it ended with " + std::to_string(*ended) : "it still runs";
         throw std::runtime_error("the program showed no window within " +
-                                 std::to_string(kStartLimit.count()) + " ms; its output:\n" +
-                                 Output());
+                                 std::to_string(kStartLimit.count()) + " ms (" + state +
+                                 "); its output:\n" + Output());
     }
     // The window is ready once it shows something and two readings in a row agree: a reading
     // taken during the first paint may catch the screen half drawn.
