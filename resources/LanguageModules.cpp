@@ -1,4 +1,6 @@
 // The search for a language module beside the executable, and the executable's folder.
+#include "platform/files/Files.h"
+#include "platform/module/Module.h"
 #include "resources/ModuleStrings.h"
 #include "resources/ResourceManager.h"
 #include "runtime/Exceptions.h"

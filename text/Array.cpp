@@ -1,5 +1,6 @@
 #include "text/Array.h"
 
+#include "platform/kernel/Interlocked.h"
 #include "runtime/Memory.h"
 #include "runtime/Throw.h"
 

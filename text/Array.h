@@ -4,7 +4,7 @@
 // array of length 0 is the one shared static empty array.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 
 #include <cstddef>
 #include <new>

@@ -1,5 +1,8 @@
 #include "text/String.h"
 
+#include "platform/kernel/Conversion.h"
+#include "platform/kernel/Interlocked.h"
+#include "platform/kernel/WideString.h"
 #include "platform/module/Module.h"
 #include "runtime/Memory.h"
 #include "runtime/Throw.h"

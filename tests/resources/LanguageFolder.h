@@ -3,7 +3,7 @@
 // The current resource manager is dropped and the real executable path restored afterwards.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "platform/module/ModuleRegistration.h"
 #include "resources/ModuleStrings.h"
 #include "resources/ResourceManager.h"
