@@ -4,6 +4,8 @@
 #include "runtime/Memory.h"
 #include "runtime/Throw.h"
 
+#include <new>
+
 namespace array_detail {
 
 namespace {
@@ -24,6 +26,9 @@ ArrayHeader* AllocateArray(INT length, std::size_t elementSize) {
     }
     auto* header = static_cast<ArrayHeader*>(
         Memory::Allocate(sizeof(ArrayHeader) + static_cast<std::size_t>(length) * elementSize));
+    if (header == nullptr) {
+        throw std::bad_alloc();
+    }
     header->count = 1;
     header->length = length;
     return header;

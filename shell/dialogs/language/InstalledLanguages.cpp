@@ -27,7 +27,9 @@ void VisitModule(HINSTANCE module, const std::function<void(const InstalledLangu
     } catch (const ThrownException&) {
         return;
     }
-    visit(language);
+    if (IsLanguageId(language.id)) {
+        visit(language);
+    }
 }
 
 } // namespace
