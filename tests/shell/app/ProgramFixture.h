@@ -1,6 +1,7 @@
 // Runs the whole program in-process on the headless screen and the virtual clock: each test
 // queues script steps (input, time, checks) and then runs WinMain, whose loop carries them
-// out while it is idle. Every test has its own settings file and runtime folder.
+// out while it is idle. Every test has its own settings file and runtime folder, and fails
+// when the program drops an exception that the test does not expect.
 #pragma once
 
 #include "platform/harness/Harness.h"
@@ -30,6 +31,11 @@ public:
 protected:
     ProgramFixture();
     ~ProgramFixture() override;
+    void TearDown() override;
+
+    // Says that the program drops an exception whose trace contains text; the test fails
+    // when none does.
+    void ExpectDroppedException(const std::string& text);
 
     // Runs the program until the script ends; the exit code.
     int Run();
@@ -43,4 +49,7 @@ protected:
     platform::instance::IsolatedRuntimeFolder runtime;
     platform::harness::Harness harness;
     platform::harness::Script script{harness.Screen(), harness.Clock()};
+
+private:
+    std::vector<std::string> expectedDrops_;
 };
