@@ -1,10 +1,13 @@
 // Runs the whole program in-process on the headless screen and the virtual clock: each test
 // queues script steps (input, time, checks) and then runs WinMain, whose loop carries them
-// out while it is idle. Every test has its own settings file and runtime folder, and fails
+// out while it is idle. Every test has its own settings file and runtime folder. Whatever
+// the program made of the platform (GDI objects, device contexts, windows, timers) must be
+// gone when it ends, or the test fails, as for the class library's objects; it fails too
 // when the program drops an exception that the test does not expect.
 #pragma once
 
 #include "platform/harness/Harness.h"
+#include "platform/harness/LiveResources.h"
 #include "platform/harness/Script.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
 #include "shell/MainFrame.h"
@@ -52,4 +55,5 @@ protected:
 
 private:
     std::vector<std::string> expectedDrops_;
+    platform::harness::LiveResources before_ = platform::harness::CountLiveResources();
 };
