@@ -6,7 +6,7 @@
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
 #include "platform/kernel/Conversion.h"
-#include "platform/window/Keys.h"
+#include "platform/display/Keys.h"
 
 #include <SDL.h>
 
