@@ -165,7 +165,7 @@ bool CParametersDialog::ReadFields(AthleteProfile& profile) {
 }
 
 void CParametersDialog::StoreDefaults() const {
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("CParametersDialog::StoreDefaults", [&] {
         InterfacePtr<IRegKey> key = ApplicationSettings::CreateKey();
         key->SetString(u"OptionName", profile_.name);
         key->SetBoolean(u"OptionIsMan", profile_.man);

@@ -86,7 +86,7 @@ void CLanguageDialog::FillList() {
 // ---- Storing the choice
 
 void CLanguageDialog::StoreChoice() {
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("CLanguageDialog::StoreChoice", [&] {
         LRESULT row = SendMessageW(list_, LB_GETCURSEL, 0, 0);
         String id = String::FromObject(languageIds_->Item(static_cast<LONG>(row)));
         ApplicationSettings::CreateKey()->SetString(LanguageSetting, id);
