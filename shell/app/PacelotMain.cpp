@@ -2,9 +2,7 @@
 #include "shell/WinMain.h"
 
 #include "platform/display/SdlScreen.h"
-#include "resources/ResourceManager.h"
 #include "shell/sessions/CommandLine.h"
-#include "system/session/SessionStore.h"
 
 #include <iostream>
 
@@ -15,25 +13,13 @@ using platform::display::SdlScreen;
 // What the program ends with when there is no display to show its window on.
 constexpr int kNoDisplay = 2;
 
-// Lists or exports sessions, or shows the help, in the user's language; no window opens and
-// the running instance is left alone.
-int RunCommand(const shell::CommandLine& line) {
-    ResourceManager::Reload();
-    int exitCode = shell::RunStoreCommand(line, std::cout, std::cerr);
-    ResourceManager::ReleaseCurrent();
-    return exitCode;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    shell::CommandLine line =
-        shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (line.action != shell::CommandLine::Action::RunWindow) {
-        return RunCommand(line);
-    }
-    if (line.dataPath) {
-        SessionStore::SetCommandLinePath(*line.dataPath);
+    // Listing and exporting sessions, and the help, open no window and leave the running
+    // instance alone.
+    if (std::optional<int> exitCode = shell::RunCommandLine(argc, argv)) {
+        return *exitCode;
     }
     // A second start hands over before any window opens.
     if (shell::HandOverToRunningInstance()) {

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 
@@ -167,6 +168,20 @@ int RunStoreCommand(const CommandLine& line, std::ostream& out, std::ostream& er
         WriteList(sessions, out);
     }
     return 0;
+}
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+    CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.action == CommandLine::Action::RunWindow) {
+        if (line.dataPath) {
+            SessionStore::SetCommandLinePath(*line.dataPath);
+        }
+        return std::nullopt;
+    }
+    ResourceManager::Reload();
+    int exitCode = RunStoreCommand(line, std::cout, std::cerr);
+    ResourceManager::ReleaseCurrent();
+    return exitCode;
 }
 
 } // namespace shell

@@ -28,4 +28,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // language; the exit code (0 done, 1 failed, 2 wrong usage).
 int RunStoreCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
 
+// For the program's main, before anything else: carries out a command of the line on standard
+// output and error, in the user's language, and gives its exit code; nothing when the window is
+// to run, with the store's --data path then kept for SessionStore::DefaultPath.
+std::optional<int> RunCommandLine(int argc, char** argv);
+
 } // namespace shell
