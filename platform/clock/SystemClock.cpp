@@ -1,5 +1,6 @@
 #include "platform/clock/SystemClock.h"
 
+#include <cerrno>
 #include <ctime>
 
 namespace platform::clock {
@@ -27,6 +28,13 @@ SYSTEMTIME SystemClock::LocalTime() {
     time.wSecond = static_cast<WORD>(local.tm_sec > 59 ? 59 : local.tm_sec);
     time.wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
     return time;
+}
+
+// A signal cuts the sleep short; the rest is slept all the same.
+void SystemClock::Wait(ULONGLONG ms) {
+    timespec rest{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+    while (nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+    }
 }
 
 } // namespace platform::clock

@@ -9,6 +9,7 @@ class SystemClock : public ClockSource {
 public:
     ULONGLONG Ticks() override;
     SYSTEMTIME LocalTime() override;
+    void Wait(ULONGLONG ms) override;
 };
 
 } // namespace platform::clock
