@@ -40,6 +40,10 @@ void GetLocalTime(SYSTEMTIME* time) {
     *time = platform::clock::Current().LocalTime();
 }
 
+void GetSystemTime(SYSTEMTIME* time) {
+    *time = platform::clock::Current().UniversalTime();
+}
+
 void Sleep(DWORD milliseconds) {
     platform::clock::Current().Wait(milliseconds);
 }

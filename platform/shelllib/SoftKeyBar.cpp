@@ -91,6 +91,10 @@ bool Overridden(const MenuBar& bar, UINT key, bool down) {
 }
 
 bool TakeKey(UINT key, bool down) {
+    // The desktop's Escape closes an open popup as Back does; anything else is not ours.
+    if (key == VK_DESKTOP_ESCAPE) {
+        return menu::PopupTakesKey(VK_ESCAPE, down);
+    }
     if (menu::PopupTakesKey(key, down)) {
         return true;
     }
@@ -127,6 +131,7 @@ void EnsureSoftKeyBar() {
         WS_EX_TOPMOST | WS_EX_NOACTIVATE, SoftKeyBarClass(), nullptr, WS_POPUP | WS_VISIBLE, 0,
         display::kScreenHeight - display::kSoftKeyBarHeight, display::kScreenWidth,
         display::kSoftKeyBarHeight, nullptr, nullptr, nullptr, nullptr);
+    window::MarkAsDesktopBar(softKeyBar);
 }
 
 // Opens a key's popup; Left and Right, or the other soft key, turn to the other key.

@@ -1,9 +1,13 @@
 // Runs the whole program in-process on the headless screen and the virtual clock: each test
 // queues script steps (input, time, checks) and then runs WinMain, whose loop carries them
-// out while it is idle. Every test has its own settings file and runtime folder.
+// out while it is idle. Every test has its own settings file and runtime folder. Whatever
+// the program made of the platform (GDI objects, device contexts, windows, timers) must be
+// gone when it ends, or the test fails, as for the class library's objects; it fails too
+// when the program drops an exception that the test does not expect.
 #pragma once
 
 #include "platform/harness/Harness.h"
+#include "platform/harness/LiveResources.h"
 #include "platform/harness/Script.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
 #include "shell/MainFrame.h"
@@ -30,6 +34,11 @@ public:
 protected:
     ProgramFixture();
     ~ProgramFixture() override;
+    void TearDown() override;
+
+    // Says that the program drops an exception whose trace contains text; the test fails
+    // when none does.
+    void ExpectDroppedException(const std::string& text);
 
     // Runs the program until the script ends; the exit code.
     int Run();
@@ -43,4 +52,8 @@ protected:
     platform::instance::IsolatedRuntimeFolder runtime;
     platform::harness::Harness harness;
     platform::harness::Script script{harness.Screen(), harness.Clock()};
+
+private:
+    std::vector<std::string> expectedDrops_;
+    platform::harness::LiveResources before_ = platform::harness::CountLiveResources();
 };
