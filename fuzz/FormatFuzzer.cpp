@@ -4,6 +4,7 @@
 // a format without braces comes out as it stands.
 #include "fuzz/FuzzCheck.h"
 #include "platform/kernel/Conversion.h"
+#include "platform/kernel/Locale.h"
 #include "runtime/ThrownException.h"
 #include "text/Box.h"
 #include "text/NumberFormatInfo.h"

@@ -4,6 +4,7 @@
 // decoder's size limits, and both agree on which.
 #include "fuzz/FuzzCheck.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/image/Image.h"
 
 #include <algorithm>
@@ -70,9 +71,12 @@ bool DecodeInPieces(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::size_t bitmaps = platform::gdi::CountLiveObjects(platform::gdi::ObjectKind::Bitmap);
     bool whole = CheckAndDelete(platform::image::DecodeImage(data, size));
     if (size > 0) {
         Require(DecodeInPieces(data, size) == whole, "both entry points decode the same data");
     }
+    Require(platform::gdi::CountLiveObjects(platform::gdi::ObjectKind::Bitmap) == bitmaps,
+            "the decoder keeps no bitmap of its own");
     return 0;
 }

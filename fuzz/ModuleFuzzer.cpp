@@ -4,6 +4,7 @@
 // type, and the resource functions load each resource as its type says.
 #include "fuzz/FuzzCheck.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/image/Image.h"
 #include "platform/module/DialogTemplate.h"
 #include "platform/module/DibImage.h"
@@ -30,6 +31,10 @@ bool Is(const ResourceName& name, LPCWSTR type) {
 
 LPCWSTR Argument(const ResourceName& name) {
     return name.IsId() ? MAKEINTRESOURCEW(name.id) : name.text.c_str();
+}
+
+std::size_t LiveBitmaps() {
+    return platform::gdi::CountLiveObjects(platform::gdi::ObjectKind::Bitmap);
 }
 
 void Delete(HBITMAP object) {
@@ -105,10 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!platform::module::RegisterProcessImage(image.data(), image.size())) {
         return 0;
     }
+    const std::size_t bitmaps = LiveBitmaps();
     auto* executable = platform::module::ModuleTable::Instance().Find(nullptr);
     for (const ResourceEntry& entry : executable->resources.Entries()) {
         ReadAsAnything(entry);
         LoadAsItsType(entry);
     }
+    Require(LiveBitmaps() == bitmaps, "a bitmap made from a resource goes with what holds it");
     return 0;
 }

@@ -1,7 +1,8 @@
 // The simulator's command reader with the whole program behind it, on the headless screen
 // and the virtual clock: each input is the script of one session, run from a fresh start
 // (no settings file). Whatever the commands, the session ends without a fault, without an
-// exception that reaches WinMain, and opens nothing outside the application folder.
+// exception that reaches WinMain, opens nothing outside the application folder, and leaves
+// nothing of the platform alive.
 //
 // Two things are kept from the script so that a run stays a run: a screenshot is always
 // written to one file of a private folder (never where the script says), and a session
@@ -9,6 +10,7 @@
 // timer every 40 ms of it).
 #include "fuzz/FuzzCheck.h"
 #include "platform/harness/Harness.h"
+#include "platform/harness/LiveResources.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
 #include "platform/kernel/Conversion.h"
 #include "platform/module/ModuleRegistration.h"
@@ -108,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::remove(setting.registry.c_str());
+    const platform::harness::LiveResources resources = platform::harness::CountLiveResources();
     {
         platform::harness::Harness harness;
         std::istringstream input(*script);
@@ -118,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
         shell::EndInstance();
     }
+    Require(platform::harness::CountLiveResources() == resources,
+            "every GDI object, device context, window and timer of a session is gone after it");
     for (const auto& box : platform::shelllib::TakeShownMessageBoxes()) {
         Require(!box.text.starts_with(u"Unhandled exception"),
                 "no exception of the class library reaches WinMain");
