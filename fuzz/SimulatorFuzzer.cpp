@@ -1,8 +1,8 @@
 // The simulator's command reader with the whole program behind it, on the headless screen
 // and the virtual clock: each input is the script of one session, run from a fresh start
 // (no settings file). Whatever the commands, the session ends without a fault, without an
-// exception that reaches WinMain, opens nothing outside the application folder, and leaves
-// nothing of the platform alive.
+// exception that reaches WinMain or is dropped on the way, opens nothing outside the
+// application folder, and leaves nothing of the platform alive.
 //
 // Two things are kept from the script so that a run stays a run: a screenshot is always
 // written to one file of a private folder (never where the script says), and a session
@@ -89,6 +89,19 @@ std::optional<std::string> Confined(std::string_view input, const std::string& s
     return script;
 }
 
+// The simulator's error stream holds its complaints about bad commands, and the trace of
+// every exception the program dropped, which no script should cause.
+void RequireOnlyCommandErrors(const std::string& errors) {
+    std::istringstream lines(errors);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with("pacelot-sim: line ")) {
+            std::fprintf(stderr, "fuzz: %s\n", line.c_str());
+            Require(false, "the program drops no exception");
+        }
+    }
+}
+
 bool IsInside(const std::string& path, const std::string& folder) {
     return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
            path[folder.size()] == '/' && path.find("/..") == std::string::npos;
@@ -111,16 +124,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::remove(setting.registry.c_str());
     const platform::harness::LiveResources resources = platform::harness::CountLiveResources();
+    std::ostringstream errors;
     {
         platform::harness::Harness harness;
         std::istringstream input(*script);
         std::ostringstream output;
-        std::ostringstream errors;
-        shell::sim::Simulator simulator(harness.Screen(), harness.Clock(), input, output, errors);
+        shell::sim::Simulator simulator(harness, input, output, errors);
         simulator.Begin();
         WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
         shell::EndInstance();
+        simulator.ReportDroppedExceptions();
     }
+    RequireOnlyCommandErrors(errors.str());
     Require(platform::harness::CountLiveResources() == resources,
             "every GDI object, device context, window and timer of a session is gone after it");
     for (const auto& box : platform::shelllib::TakeShownMessageBoxes()) {

@@ -86,7 +86,8 @@ LRESULT CALLBACK CMainFrame::Procedure(HWND window, UINT message, WPARAM wParam,
     InterfacePtr<CMainFrame> keep(frame);
     LRESULT result = 0;
     bool handled = false;
-    RunDroppingExceptions([&] { handled = frame->OnMessage(message, wParam, lParam, result); });
+    RunDroppingExceptions("CMainFrame::OnMessage",
+                          [&] { handled = frame->OnMessage(message, wParam, lParam, result); });
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         frame->window_ = nullptr;

@@ -59,7 +59,13 @@ void CMainFrame::AddPage(bool silent) {
     String title = NextPageTitle();
     int count = PageCount();
     InterfacePtr<CMainView> page;
-    if (!RunDroppingExceptions([&] { page = CMainView::Create(this, silent, title); })) {
+    try {
+        page = CMainView::Create(this, silent, title);
+    } catch (const ThrownException& thrown) {
+        // A cancelled parameters dialog is the user's choice, not a fault: it leaves no trace.
+        if (!CMainView::IsCancelledCreation(thrown.Get())) {
+            ReportDroppedException(thrown.Get(), "CMainFrame::AddPage");
+        }
         return;
     }
     if (page->CreatePageWindow(window_) == nullptr) {

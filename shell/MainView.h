@@ -6,6 +6,7 @@
 
 #include "athlete/AthleteProfile.h"
 #include "runtime/CoreInterfaces.h"
+#include "runtime/ExceptionInterfaces.h"
 #include "shell/controls/CounterDisplay.h"
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/splits/PictureHeader.h"
@@ -26,6 +27,8 @@ public:
     // Builds the page from the stored default profile; unless silent, the parameters dialog
     // runs first, and cancelling it throws.
     static InterfacePtr<CMainView> Create(CMainFrame* frame, bool silent, const String& title);
+    // True for the exception by which Create says that the parameters dialog was cancelled.
+    static bool IsCancelledCreation(IException* exception);
     ~CMainView() override;
 
     // The page dialog, a hidden child of parent; null on failure.
