@@ -1,8 +1,8 @@
 // The simulator's command reader with the whole program behind it, on the headless screen
 // and the virtual clock: each input is the script of one session, run from a fresh start
-// (no settings file). Whatever the commands, the session ends without a fault, without an
-// exception that reaches WinMain or is dropped on the way, opens nothing outside the
-// application folder, and leaves nothing of the platform alive.
+// (no settings file, no recorded sessions). Whatever the commands, the session ends without
+// a fault, without an exception that reaches WinMain or is dropped on the way, opens nothing
+// outside the application folder, and leaves nothing of the platform alive.
 //
 // Two things are kept from the script so that a run stays a run: a screenshot is always
 // written to one file of a private folder (never where the script says), and a session
@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,11 +34,15 @@ namespace {
 constexpr unsigned long long kMaxWaitedMs = 10 * 60 * 1000;
 constexpr std::size_t kMaxWaitDigits = 7;
 
-// The process's settings file, screenshot file and application folder, the same for every
-// session.
+// Where every session keeps what it writes (settings, recorded sessions, screenshots), in
+// a private folder: nothing of the user's own is read or touched. The application folder is
+// the build's.
 struct Setting {
     Setting() {
         setenv("PACELOT_REGISTRY", registry.c_str(), 1);
+        setenv("PACELOT_DATA", (data + "/sessions.db").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", data.c_str(), 1);
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
         unsetenv("LC_ALL");
         setenv("LANG", "en_US.UTF-8", 1);
         platform::module::OverrideExecutablePath(
@@ -45,7 +50,8 @@ struct Setting {
     }
 
     platform::instance::IsolatedRuntimeFolder runtime;
-    std::string registry = runtime.Path() + "/registry.reg";
+    std::string data = runtime.Path() + "/data";
+    std::string registry = data + "/registry.reg";
     std::string screenshot = runtime.Path() + "/screen.png";
 };
 
@@ -122,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!script) {
         return 0;
     }
-    std::remove(setting.registry.c_str());
+    std::filesystem::remove_all(setting.data);
+    std::filesystem::create_directory(setting.data);
     const platform::harness::LiveResources resources = platform::harness::CountLiveResources();
     std::ostringstream errors;
     {
