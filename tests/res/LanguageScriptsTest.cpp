@@ -33,7 +33,9 @@ const long kStringIds[] = {
     40096, 40097, 40098, 40099, 40100, 40101, 40102, 40103,
     // the session store and the command line
     41100, 41101, 41102, 41103, 41104, 41105, 41106, 41107, 41110, 41111, 41112, 41113, 41114,
-    41115, 41116, 41117, 41118, 41119, 41120, 41121, 41122, 41123};
+    41115, 41116, 41117, 41118, 41119, 41120, 41121, 41122, 41123,
+    // the overview and Start all
+    41350, 41351, 41352, 41353};
 
 template <class Map> std::set<long> Keys(const Map& map) {
     std::set<long> keys;
@@ -78,7 +80,7 @@ TEST_P(LanguageScriptsTest, HasTheSameDialogsMenusAndBarsAsEnglish) {
 }
 
 TEST_P(LanguageScriptsTest, MenuBarsAreWellFormedAndTheirTextsExist) {
-    const std::set<long> bars = {101, 127, 141, 40009};
+    const std::set<long> bars = {101, 127, 141, 40009, 41310};
     EXPECT_EQ(Keys(script_.rcdata), bars);
     for (const auto& [id, words] : script_.rcdata) {
         SCOPED_TRACE(id);
@@ -109,6 +111,7 @@ TEST(DialogTemplatesTest, HoldEveryControlTheProgramUses) {
          {1000, 1002, 1008, 1010, 1011, 1012, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036,
           1049}},
         {138, {1010, 1024, 1043, 1049}},
+        {41320, {41330, 41331, 1049}},
     };
     EXPECT_EQ(Keys(english.dialogs), Keys(required));
     for (const auto& [dialog, controls] : required) {
