@@ -1,11 +1,14 @@
 // The application's only top-level window: the menu bar, the tab strip and one timer page
 // per tab, and the chrono engine that runs the timers of every page. It turns menu commands
 // and keys into engine operations, runs the display and tick timers, and is the host side of
-// the engine's ITimer, IGuiMenu and IGuiAlarm.
+// the engine's ITimer, IGuiMenu and IGuiAlarm. Each tab shows its athlete's run-state mark;
+// the overview shows every athlete at once.
 #pragma once
 
 #include "shell/IMessagePreview.h"
 #include "shell/controls/SPVTabCtrl.h"
+#include "shell/controls/StateMarks.h"
+#include "shell/dialogs/overview/OverviewHost.h"
 #include "timing/ChronoEngine.h"
 #include "timing/IGuiAlarm.h"
 #include "timing/IGuiMenu.h"
@@ -18,7 +21,8 @@ class CMainFrame : public Object,
                    public virtual ITimer,
                    public virtual IGuiMenu,
                    public virtual IGuiAlarm,
-                   public IMessagePreview {
+                   public IMessagePreview,
+                   public OverviewHost {
     PACELOT_OBJECT(CMainFrame)
 public:
     // Window timers of the frame.
@@ -49,6 +53,15 @@ public:
     void Raise(DWORD code, const String& text) override;
     // IMessagePreview: number and arrow keys become engine commands.
     bool PreviewMessage(const MSG& msg) override;
+
+    // OverviewHost (MainFrameOverview.cpp): the athletes are the tabs, in their order. The
+    // commands are the ones the keys and menus give a page, on any page.
+    int AthleteCount() override;
+    AthleteGlance Glance(int index) override;
+    int ActiveAthlete() override;
+    void Command(int index, AthleteCommand command) override;
+    void StartAll() override;
+    HIMAGELIST StateMarkImages() override;
 
     // For tests and the simulator.
     static CMainFrame* FromWindow(HWND window);
@@ -84,6 +97,12 @@ private:
     void EditActiveParameters();
     void NextActiveShowMode();
 
+    // The overview and the run states (MainFrameOverview.cpp).
+    void ShowOverview();
+    // After anything that may change a run state or the set of tabs: each tab shows its
+    // athlete's mark, and Start all is enabled when it can start any stopwatch.
+    void ShowStates();
+
     // Keys (MainFrameKeys.cpp).
     bool PreviewEditorKey(UINT key);
     bool PreviewCommandKey(UINT key);
@@ -110,5 +129,6 @@ private:
     UINT_PTR displayTimer_ = 0;
     UINT_PTR tickTimer_ = 0;
     InterfacePtr<ChronoEngine> engine_;
+    StateMarks stateMarks_;
     int menuBarBuilds_ = 0;
 };

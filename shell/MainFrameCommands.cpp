@@ -59,6 +59,12 @@ bool CMainFrame::OnCommand(UINT command) {
     case ID_CLOSE_TAB:
         CloseActiveTab();
         return true;
+    case ID_ALL_ATHLETES:
+        ShowOverview();
+        return true;
+    case ID_START_ALL:
+        StartAll();
+        return true;
     default:
         break;
     }
@@ -68,13 +74,13 @@ bool CMainFrame::OnCommand(UINT command) {
     }
     switch (command) {
     case ID_START:
-        engine_->StartPause();
+        Command(activeIndex_, AthleteCommand::StartPause);
         return true;
     case ID_STOP:
-        engine_->StopReset();
+        Command(activeIndex_, AthleteCommand::StopReset);
         return true;
     case ID_SPLIT:
-        engine_->Split();
+        Command(activeIndex_, AthleteCommand::Split);
         return true;
     case ID_PARAMETERS:
         EditActiveParameters();
@@ -206,7 +212,9 @@ void ApplyButtonState(HMENU menu, UINT command, DWORD code, bool enabled, bool m
 } // namespace
 
 void CMainFrame::SetCommandState(DWORD code, bool enabled, bool marked) {
-    if ((code & kNewGroup) == kNewGroup) {
+    if (code == CommandCode::StartAll) {
+        Enable(actionPopup_, ID_START_ALL, enabled);
+    } else if ((code & kNewGroup) == kNewGroup) {
         Enable(menuPopup_, ID_NEW_CHRONOMETER, enabled);
     } else if ((code & kStartGroup) == kStartGroup) {
         ApplyButtonState(actionPopup_, ID_START, code, enabled, marked, kStartCaptions);

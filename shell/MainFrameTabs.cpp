@@ -86,7 +86,8 @@ void CMainFrame::AttachPage(CMainView& page, int index) {
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
-    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page, this, &page, this);
+    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page,
+                                   this, &page, this);
     page.SetTimerId(id);
     if (InterfacePtr<CMainView> previous = ActivePage()) {
         ShowWindow(previous->Window(), SW_HIDE);
@@ -98,6 +99,7 @@ void CMainFrame::AttachPage(CMainView& page, int index) {
     if (index > 0) {
         SetTabStripHeight(kTabStripHeight);
     }
+    ShowStates();
     SetFocus(window_);
     ++titleCounter_;
 }
@@ -142,6 +144,7 @@ void CMainFrame::CloseActiveTab() {
     engine_->Remove(closed->TimerId());
     InterfacePtr<IDisposable>(closed)->Dispose();
     closed->Release();
+    ShowStates();
     SetFocus(window_);
 }
 

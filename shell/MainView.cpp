@@ -315,6 +315,7 @@ void CMainView::StartSeries(Time time) {
     SetTimeCell(split, 1, time, true);
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
     EnsureVisible(split);
+    lastSplit_ = time;
     ++seriesNumber_;
     ++splitNumber_;
 }
@@ -324,10 +325,13 @@ void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
     EnsureVisible(split);
+    lastSplit_ = time;
     ++splitNumber_;
 }
 
+// A new run begins: the earlier runs fold away, and their last split is no longer the run's.
 void CMainView::CollapseAll() {
+    lastSplit_.reset();
     HWND tree = Tree();
     auto next = [&](UINT relation, HTREEITEM from) {
         return reinterpret_cast<HTREEITEM>(

@@ -66,8 +66,9 @@ private:
     // Gives the shared host timer back to the current timer after another one used it.
     void RestoreHostTimer(ChronoBase& commanded);
 
-    InterfacePtr<ChronoBase> MakeTimer(TimerKind kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
-                                       IGuiButton* button, IGuiMenu* menu, IGuiSplitList* splitList,
+    InterfacePtr<ChronoBase> MakeTimer(TimerKind kind, ITimer* hostTimer,
+                                       IGuiCounterLabel* counterLabel, IGuiButton* button,
+                                       IGuiMenu* menu, IGuiSplitList* splitList,
                                        IGuiAlarm* alarmPresenter);
 
     InterfacePtr<IDictionary> timers_;
