@@ -41,6 +41,8 @@
 #define IDS_FEMALE 40101
 #define IDS_KILOGRAM 40102
 #define IDS_POUND 40103
+#define IDS_EXPORT_DONE 41151
+#define IDS_EXPORT_FAILED 41152
 
 // Menus and soft-key bars (RCDATA in the menu-bar layout)
 #define IDR_MAIN_BAR 101
@@ -68,6 +70,7 @@
 #define ID_CLOSE_TAB 40029
 #define ID_LANGUAGE_OK 116
 #define ID_ABOUT_CLOSE 105
+#define ID_EXPORT_RESULTS 41150
 
 // Dialog templates
 #define IDD_ABOUT 106
