@@ -1,8 +1,15 @@
-# pacelot_library(NAME DEPENDS lib...) makes the static library NAME from every .cpp file of
-# the calling folder (a subfolder with a CMakeLists.txt of its own is a library of its own).
+# pacelot_library(NAME [FOLDERS folder...] DEPENDS lib...) makes the static library NAME from
+# every .cpp file of the calling folder (a subfolder with a CMakeLists.txt of its own is a
+# library of its own), or of the FOLDERS named from the source root.
 function(pacelot_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(ARG_FOLDERS)
+        set(patterns ${ARG_FOLDERS})
+        list(TRANSFORM patterns PREPEND ${CMAKE_SOURCE_DIR}/)
+        list(TRANSFORM patterns APPEND /*.cpp)
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()

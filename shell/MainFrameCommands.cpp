@@ -3,11 +3,11 @@
 
 #include "res/resource.h"
 #include "resources/ResourceManager.h"
-#include "resources/dialog/LanguageDialog.h"
 #include "runtime/Exceptions.h"
 #include "shell/MainView.h"
 #include "shell/ShellMessages.h"
 #include "shell/dialogs/AboutDialog.h"
+#include "shell/dialogs/language/LanguageDialog.h"
 #include "system/ApplicationSettings.h"
 #include "system/File.h"
 #include "timing/CommandCode.h"

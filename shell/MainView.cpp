@@ -2,7 +2,6 @@
 // splits.
 #include "shell/MainView.h"
 
-#include "athlete/dialog/ParametersDialog.h"
 #include "res/resource.h"
 #include "resources/ProcessResourceModule.h"
 #include "resources/ResourceManager.h"
@@ -10,6 +9,7 @@
 #include "runtime/TypeRegistry.h"
 #include "shell/MainFrame.h"
 #include "shell/ShellMessages.h"
+#include "shell/dialogs/athlete/ParametersDialog.h"
 #include "shell/window/Reflection.h"
 #include "text/Box.h"
 

@@ -1,6 +1,6 @@
 #include "platform/commctrl/TreeControl.h"
 
-#include "platform/window/Keys.h"
+#include "platform/display/Keys.h"
 #include "platform/window/Window.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/display/SdlKeys.h"
 
-#include "platform/window/Keys.h"
+#include "platform/display/Keys.h"
 
 #include <SDL.h>
 

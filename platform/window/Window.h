@@ -1,7 +1,7 @@
 // The window manager as the application sees it.
 #pragma once
 
-#include "platform/window/Keys.h"
+#include "platform/display/Keys.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/ScrollInfo.h"

@@ -2,7 +2,7 @@
 // keys and the pen.
 #include "ControlParent.h"
 
-#include "platform/window/Keys.h"
+#include "platform/display/Keys.h"
 
 #include <gtest/gtest.h>
 

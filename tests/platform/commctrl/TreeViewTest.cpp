@@ -1,8 +1,8 @@
 // What a tree shows: rows, rectangles, hit tests, scrolling, item height and custom draw.
 #include "ControlParent.h"
 
+#include "platform/display/Keys.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/window/Keys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and the keys that stand in for the handheld's.
 
 #include "platform/display/SdlScreen.h"
+#include "platform/display/Keys.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
-#include "platform/window/Keys.h"
 
 #include <gtest/gtest.h>
 

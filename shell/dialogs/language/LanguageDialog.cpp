@@ -1,10 +1,10 @@
 // Sections: messages; the list of languages; storing the choice.
-#include "resources/dialog/LanguageDialog.h"
+#include "shell/dialogs/language/LanguageDialog.h"
 
 #include "collections/ArrayListImpl.h"
 #include "resources/ModuleStrings.h"
-#include "resources/dialog/InstalledLanguages.h"
 #include "runtime/ThrownException.h"
+#include "shell/dialogs/language/InstalledLanguages.h"
 #include "system/ApplicationSettings.h"
 #include "text/Box.h"
 

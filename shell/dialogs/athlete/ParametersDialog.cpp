@@ -1,5 +1,5 @@
 // Sections: messages; showing the profile; reading it back and storing the defaults.
-#include "athlete/dialog/ParametersDialog.h"
+#include "shell/dialogs/athlete/ParametersDialog.h"
 
 #include "resources/ResourceManager.h"
 #include "runtime/ThrownException.h"

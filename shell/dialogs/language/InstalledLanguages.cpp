@@ -1,4 +1,4 @@
-#include "resources/dialog/InstalledLanguages.h"
+#include "shell/dialogs/language/InstalledLanguages.h"
 
 #include "resources/ModuleStrings.h"
 #include "resources/ResourceManager.h"

@@ -2,8 +2,8 @@
 // that holds no number, and storing the defaults.
 #include "tests/shell/dialogs/SkinDialogFixture.h"
 
-#include "athlete/dialog/ParametersDialog.h"
 #include "shell/dialogs/OpenDialogList.h"
+#include "shell/dialogs/athlete/ParametersDialog.h"
 
 #include <vector>
 

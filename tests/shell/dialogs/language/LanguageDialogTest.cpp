@@ -2,8 +2,8 @@
 // what Ok, Cancel and the action key do with "LangID".
 #include "tests/shell/dialogs/SkinDialogFixture.h"
 
-#include "resources/dialog/LanguageDialog.h"
 #include "shell/dialogs/OpenDialogList.h"
+#include "shell/dialogs/language/LanguageDialog.h"
 
 #include <filesystem>
 #include <optional>
