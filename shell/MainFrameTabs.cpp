@@ -1,4 +1,5 @@
-// The frame's tabs: adding a page, activating a tab, closing the active one.
+// The frame's tabs: adding a page, activating a tab, closing the active one; each told to the
+// session store.
 #include "shell/MainFrame.h"
 
 #include "res/resource.h"
@@ -6,6 +7,7 @@
 #include "runtime/Exceptions.h"
 #include "shell/MainView.h"
 #include "system/ApplicationSettings.h"
+#include "system/session/SessionStore.h"
 #include "text/Box.h"
 
 namespace {
@@ -57,26 +59,34 @@ void CMainFrame::SetTabStripHeight(int height) {
 
 void CMainFrame::AddPage(bool silent) {
     String title = NextPageTitle();
-    int count = PageCount();
     InterfacePtr<CMainView> page;
-    if (!RunDroppingExceptions([&] { page = CMainView::Create(this, silent, title); })) {
+    if (!RunDroppingExceptions([&] { page = CMainView::Create(this, silent, title); }) ||
+        !PlacePage(*page)) {
         return;
     }
-    if (page->CreatePageWindow(window_) == nullptr) {
-        page->Dispose();
-        return;
+    int index = PageCount() - 1;
+    LONGLONG pageId = store_->AddPage(index, TimerKind::Chronometer, page->StoredProfile());
+    page->BeginRecording(*store_, pageId, 0, 0);
+    store_->SetActivePage(index);
+}
+
+bool CMainFrame::PlacePage(CMainView& page) {
+    int count = PageCount();
+    if (page.CreatePageWindow(window_) == nullptr) {
+        page.Dispose();
+        return false;
     }
-    ShowPage(*page, count > 0 ? kTabStripHeight : 0);
-    AttachPage(*page, count);
+    ShowPage(page, count > 0 ? kTabStripHeight : 0);
+    return AttachPage(page, count);
 }
 
 // The new page gets its tab and its timer; if the tab cannot be made, the page is given up.
-void CMainFrame::AttachPage(CMainView& page, int index) {
+bool CMainFrame::AttachPage(CMainView& page, int index) {
     auto* item = new CSPVTabItem(page.AthleteName(), -1, String());
     if (tabStrip_.InsertTab(index, item, false) != index) {
         delete item;
         page.Dispose();
-        return;
+        return false;
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
@@ -94,9 +104,18 @@ void CMainFrame::AttachPage(CMainView& page, int index) {
     }
     SetFocus(window_);
     ++titleCounter_;
+    return true;
 }
 
 void CMainFrame::ActivateTab(int index) {
+    int before = activeIndex_;
+    SelectTab(index);
+    if (activeIndex_ != before) {
+        store_->SetActivePage(activeIndex_);
+    }
+}
+
+void CMainFrame::SelectTab(int index) {
     InterfacePtr<CMainView> page = Page(index);
     if (!page) {
         return;
@@ -134,6 +153,8 @@ void CMainFrame::CloseActiveTab() {
     tabStrip_.SelectTab(next, true);
     tabStrip_.DeleteTab(closing, true, true);
     engine_->Remove(closed->TimerId());
+    store_->ClosePage(closed->PageId());
+    store_->SetActivePage(activeIndex_);
     InterfacePtr<IDisposable>(closed)->Dispose();
     closed->Release();
     SetFocus(window_);
