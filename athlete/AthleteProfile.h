@@ -2,7 +2,7 @@
 // energy counter shown for a timer's time.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "text/String.h"
 
 struct AthleteProfile {

@@ -2,7 +2,7 @@
 // that index it.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 
 // A band of intensity (percent of the maximal heart rate) or of age (years).
 struct Band {

@@ -2,7 +2,7 @@
 // ArgumentNullException) naming the operation, e.g. "ArrayListImpl::Insert", and the argument.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 
 // 0 <= index < limit.
 void CheckIndex(LONG index, LONG limit, const WCHAR* method, const WCHAR* argument);

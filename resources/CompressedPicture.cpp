@@ -1,6 +1,8 @@
 #include "resources/CompressedPicture.h"
 
-#include "platform/Windows.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/image/Image.h"
+#include "platform/module/Module.h"
 
 namespace resources {
 

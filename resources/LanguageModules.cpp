@@ -1,4 +1,6 @@
 // The search for a language module beside the executable, and the executable's folder.
+#include "platform/files/Files.h"
+#include "platform/module/Module.h"
 #include "resources/ModuleStrings.h"
 #include "resources/ResourceManager.h"
 #include "runtime/Exceptions.h"
@@ -8,13 +10,13 @@ namespace {
 constexpr const WCHAR* ModulePattern = u"\\Pacelot*.dll";
 
 // True when the module's strings 1 and 6 name the product and the wanted language; a
-// module lacking either string does not match.
+// module lacking either string, or whose string 6 is no language id, does not match.
 bool IsModuleOfLanguage(HINSTANCE module, const String& languageId) {
     try {
         String id = String::LoadResource(module, resources::LanguageIdString);
         String product = String::LoadResource(module, resources::ProductNameString);
         return resources::SameIgnoringCase(product, resources::ProductName) &&
-               resources::SameIgnoringCase(id, languageId);
+               resources::IsLanguageId(id) && resources::SameIgnoringCase(id, languageId);
     } catch (const ThrownException&) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "resources/ResourceManager.h"
 
+#include "platform/kernel/Locale.h"
+#include "platform/module/Module.h"
 #include "resources/CompressedPicture.h"
 #include "resources/ModuleStrings.h"
 #include "runtime/Exceptions.h"

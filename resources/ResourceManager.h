@@ -8,7 +8,7 @@
 // first Reload, on the process resource module).
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "resources/ProcessResourceModule.h"
 #include "runtime/Object.h"
 

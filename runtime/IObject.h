@@ -10,7 +10,7 @@
 //     };
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "runtime/GuidLiteral.h"
 
 class String;

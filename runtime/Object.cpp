@@ -1,5 +1,6 @@
 #include "runtime/Object.h"
 
+#include "platform/kernel/Interlocked.h"
 #include "runtime/Throw.h"
 #include "runtime/TypeImpl.h"
 #include "runtime/TypeRegistry.h"

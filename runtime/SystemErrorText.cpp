@@ -1,5 +1,9 @@
 #include "runtime/SystemErrorText.h"
 
+#include "platform/kernel/ErrorText.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Memory.h"
+
 String GetSystemErrorText() {
     constexpr DWORD flags =
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY;

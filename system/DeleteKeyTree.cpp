@@ -1,5 +1,8 @@
 #include "system/DeleteKeyTree.h"
 
+#include "platform/kernel/LastError.h"
+#include "platform/registry/Registry.h"
+
 #include <vector>
 
 namespace {

@@ -1,7 +1,7 @@
 // Deleting a registry key with everything below it, one level at a time.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 
 // Deletes the key name under parent and its whole sub-tree. A key that cannot be opened is
 // left alone (deleting a missing key is no error); other refusals of the system are

@@ -1,5 +1,6 @@
 #include "system/File.h"
 
+#include "platform/files/Files.h"
 #include "runtime/Throw.h"
 #include "system/FileHandle.h"
 

@@ -1,7 +1,7 @@
 // Operations on files named by path.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "text/String.h"
 
 class File {

@@ -1,5 +1,8 @@
 #include "system/FileHandle.h"
 
+#include "platform/files/Files.h"
+#include "platform/kernel/Handle.h"
+#include "platform/kernel/LastError.h"
 #include "runtime/Throw.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // system gives, INVALID_HANDLE_VALUE included.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "text/Array.h"
 #include "text/String.h"
 

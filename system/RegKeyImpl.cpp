@@ -2,6 +2,9 @@
 // enumerators.
 #include "system/RegKeyImpl.h"
 
+#include "platform/kernel/Guid.h"
+#include "platform/kernel/LastError.h"
+#include "platform/registry/Registry.h"
 #include "runtime/SystemErrorText.h"
 #include "runtime/TypeRegistry.h"
 #include "system/DeleteKeyTree.h"

@@ -1,5 +1,6 @@
 #include "system/RegistryImpl.h"
 
+#include "platform/registry/Registry.h"
 #include "runtime/TypeRegistry.h"
 #include "system/RegKeyImpl.h"
 

@@ -1,5 +1,6 @@
 #include "system/RegistryNameEnum.h"
 
+#include "platform/kernel/LastError.h"
 #include "system/RegistryError.h"
 
 #include <vector>

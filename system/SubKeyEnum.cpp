@@ -1,5 +1,6 @@
 #include "system/SubKeyEnum.h"
 
+#include "platform/registry/Registry.h"
 #include "runtime/TypeRegistry.h"
 
 PACELOT_DEFINE_CLASS(SubKeyEnum, Object, "0F5B01A9-8F9E-4235-94BF-A8E8BC407C4E", IStringEnum,

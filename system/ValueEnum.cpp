@@ -1,5 +1,6 @@
 #include "system/ValueEnum.h"
 
+#include "platform/registry/Registry.h"
 #include "runtime/TypeRegistry.h"
 
 PACELOT_DEFINE_CLASS(ValueEnum, Object, "E22D2A39-5880-4D3D-8E4D-8D88BE57F539", IStringEnum,

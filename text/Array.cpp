@@ -1,7 +1,10 @@
 #include "text/Array.h"
 
+#include "platform/kernel/Interlocked.h"
 #include "runtime/Memory.h"
 #include "runtime/Throw.h"
+
+#include <new>
 
 namespace array_detail {
 
@@ -23,6 +26,9 @@ ArrayHeader* AllocateArray(INT length, std::size_t elementSize) {
     }
     auto* header = static_cast<ArrayHeader*>(
         Memory::Allocate(sizeof(ArrayHeader) + static_cast<std::size_t>(length) * elementSize));
+    if (header == nullptr) {
+        throw std::bad_alloc();
+    }
     header->count = 1;
     header->length = length;
     return header;

@@ -4,7 +4,7 @@
 // array of length 0 is the one shared static empty array.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 
 #include <cstddef>
 #include <new>
@@ -19,6 +19,7 @@ struct ArrayHeader {
 };
 
 ArrayHeader* EmptyArrayHeader();
+// Throws std::bad_alloc when memory runs out, as operator new does.
 ArrayHeader* AllocateArray(INT length, std::size_t elementSize);
 void FreeArray(ArrayHeader* header);
 bool AddArrayReference(ArrayHeader* header);     // false for the shared empty array

@@ -1,6 +1,7 @@
 // Composite formatting: one pass over the format string, reading it with String::Chars so
 // that a placeholder or a lone '}' at the very end reads past the string and throws.
 #include "runtime/Object.h"
+#include "text/FormatError.h"
 #include "text/FormatInterfaces.h"
 #include "text/StringBuffer.h"
 
@@ -12,11 +13,31 @@ using namespace string_detail;
 
 namespace {
 
+// The output never grows past the longest String, 2^31 - 1 characters: a longer result is
+// refused with the formatter's error instead of having its length wrap.
 class FormatOutput {
 public:
-    void Append(WCHAR c) { characters_.push_back(c); }
-    void Append(const String& text) {
-        characters_.insert(characters_.end(), text.GetBuffer(), text.GetBuffer() + text.Length());
+    void Append(WCHAR c) {
+        Reserve(1);
+        characters_.push_back(c);
+    }
+    // The text padded with spaces to the alignment's width: on the left for a positive
+    // alignment, on the right for a negative one. The spaces go straight into the output, so
+    // a wide alignment costs no padded copy of the text.
+    void AppendAligned(const String& text, LONG alignment) {
+        std::size_t width = alignment == INT_MIN ? INT_MAX
+                            : alignment < 0      ? static_cast<std::size_t>(-alignment)
+                                                 : static_cast<std::size_t>(alignment);
+        auto length = static_cast<std::size_t>(text.Length());
+        std::size_t padding = width > length ? width - length : 0;
+        Reserve(padding + length);
+        if (alignment > 0) {
+            characters_.insert(characters_.end(), padding, u' ');
+        }
+        characters_.insert(characters_.end(), text.GetBuffer(), text.GetBuffer() + length);
+        if (alignment < 0) {
+            characters_.insert(characters_.end(), padding, u' ');
+        }
     }
     // The text up to its first 0 character.
     String Text() const {
@@ -28,6 +49,12 @@ public:
     }
 
 private:
+    void Reserve(std::size_t more) const {
+        if (more > static_cast<std::size_t>(INT_MAX) - characters_.size()) {
+            ThrowFormatError();
+        }
+    }
+
     std::vector<WCHAR> characters_;
 };
 
@@ -78,16 +105,6 @@ String ArgumentText(IObject* argument, const String& format, IFormatProvider* pr
     return String::FromObject(argument);
 }
 
-String Aligned(const String& text, LONG alignment) {
-    if (alignment > 0) {
-        return text.PadLeft(alignment);
-    }
-    if (alignment < 0) {
-        return text.PadRight(alignment == INT_MIN ? INT_MAX : -alignment);
-    }
-    return text;
-}
-
 String Formatted(IFormatProvider* provider, const String& format,
                  const Array<InterfacePtr<IObject>>& args) {
     FormatOutput output;
@@ -108,7 +125,7 @@ String Formatted(IFormatProvider* provider, const String& format,
         Placeholder placeholder = ReadPlaceholder(format, i);
         IObject* argument = args[placeholder.index.ToInt32()];
         String text = ArgumentText(argument, placeholder.format, provider);
-        output.Append(Aligned(text, placeholder.alignment.ToInt32()));
+        output.AppendAligned(text, placeholder.alignment.ToInt32());
     }
     return output.Text();
 }

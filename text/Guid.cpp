@@ -1,5 +1,6 @@
 #include "text/Guid.h"
 
+#include "platform/kernel/Guid.h"
 #include "platform/module/Module.h"
 #include "runtime/Memory.h"
 

@@ -3,6 +3,7 @@
 #include "text/IntegerFormat.h"
 
 #include "runtime/Throw.h"
+#include "text/FormatError.h"
 #include "text/NumberFormatInfo.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@ WCHAR UpperLetter(WCHAR c) {
     return c >= u'a' && c <= u'z' ? static_cast<WCHAR>(c - u'a' + u'A') : c;
 }
 
-[[noreturn]] void ThrowSpecifierError() {
-    ThrowException(u"Format specifier error.");
-}
-
 // Digits are read while the precision stays below 10, so at most two digits are accepted.
 Specifier ParseSpecifier(const String& format) {
     if (format.IsEmpty()) {
@@ -37,7 +34,7 @@ Specifier ParseSpecifier(const String& format) {
     }
     const WCHAR* text = format.GetBuffer();
     if (!IsAsciiLetter(text[0])) {
-        ThrowSpecifierError();
+        ThrowFormatError();
     }
     INT i = 1;
     INT precision = 0;
@@ -46,7 +43,7 @@ Specifier ParseSpecifier(const String& format) {
         ++i;
     }
     if (i != format.Length()) {
-        ThrowSpecifierError();
+        ThrowFormatError();
     }
     return {text[0], format.Length() == 1 ? -1 : precision};
 }
@@ -324,7 +321,7 @@ String FormatInteger(bool negative, ULONG magnitude, ULONG bits, const String& f
         return FormatX(value, precision, upper);
     }
     if (std::u16string_view(u"CDEFGNP").find(letter) == std::u16string_view::npos) {
-        ThrowSpecifierError();
+        ThrowFormatError();
     }
     InterfacePtr<INumberFormatInfo> info = ResolveInfo(provider);
     switch (letter) {

@@ -1,5 +1,6 @@
 #include "text/NumberFormatInfo.h"
 
+#include "platform/kernel/Locale.h"
 #include "runtime/TypeRegistry.h"
 
 #include <vector>

@@ -1,5 +1,8 @@
 #include "text/String.h"
 
+#include "platform/kernel/Conversion.h"
+#include "platform/kernel/Interlocked.h"
+#include "platform/kernel/WideString.h"
 #include "platform/module/Module.h"
 #include "runtime/Memory.h"
 #include "runtime/Throw.h"
@@ -7,6 +10,7 @@
 #include "text/StringBuffer.h"
 
 #include <cstring>
+#include <new>
 
 namespace string_detail {
 
@@ -25,6 +29,9 @@ constinit EmptyStringBuffer emptyString{{-1, 0}, 0};
 WCHAR* AllocateString(INT length) {
     std::size_t bytes = (static_cast<std::size_t>(length) + 5) * sizeof(WCHAR);
     auto* header = static_cast<StringHeader*>(Memory::Allocate(bytes));
+    if (header == nullptr) {
+        throw std::bad_alloc();
+    }
     header->count = 1;
     header->length = length;
     auto* characters = reinterpret_cast<WCHAR*>(header + 1);

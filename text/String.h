@@ -7,7 +7,7 @@
 // strings; composite formatting; conversions.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "text/Array.h"
 
 class IObject;

@@ -11,7 +11,8 @@ struct StringHeader {
     LONG length;
 };
 
-// A new buffer of count 1 with room for length characters and the terminator, which is set.
+// A new buffer of count 1 with room for length characters and the terminator, which is set;
+// throws std::bad_alloc when memory runs out, as operator new does.
 WCHAR* AllocateString(INT length);
 const WCHAR* EmptyStringCharacters() noexcept;
 StringHeader* HeaderOf(const WCHAR* characters) noexcept;

@@ -1,3 +1,4 @@
+#include "platform/kernel/WideString.h"
 #include "runtime/Memory.h"
 #include "text/StringBuffer.h"
 

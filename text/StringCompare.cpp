@@ -1,3 +1,4 @@
+#include "platform/kernel/WideString.h"
 #include "text/BoxedString.h"
 #include "text/StringBuffer.h"
 

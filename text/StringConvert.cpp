@@ -1,3 +1,5 @@
+#include "platform/kernel/Conversion.h"
+#include "platform/kernel/WideString.h"
 #include "runtime/Memory.h"
 #include "runtime/Throw.h"
 #include "runtime/TypeImpl.h"

@@ -1,5 +1,7 @@
 #include "text/StringBuffer.h"
 
+#include "platform/kernel/WideString.h"
+
 using namespace string_detail;
 
 namespace {

@@ -1,5 +1,8 @@
 #include "timing/Time.h"
 
+#include "platform/clock/Clock.h"
+#include "platform/kernel/WideString.h"
+
 namespace {
 
 constexpr LONGLONG millisecondsPerHour = 3'600'000;

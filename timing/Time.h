@@ -3,7 +3,7 @@
 // value has components that are all zero or negative.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "text/BoxBase.h"
 #include "text/String.h"
 

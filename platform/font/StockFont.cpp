@@ -1,7 +1,9 @@
 #include "platform/font/StockFont.h"
 
 #include "platform/font/Font.h"
+#include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObject.h"
 
 #include <algorithm>
 
@@ -22,6 +24,12 @@ std::unique_ptr<gdi::GdiObject> MakeStockFont(int stockIndex) {
         return nullptr;
     }
     return Font::Create(SystemFontDescription());
+}
+
+HFONT CreateDesktopFont(const LOGFONTW& description) {
+    HFONT font = CreateFontIndirectW(&description);
+    gdi::MakeStock(gdi::ToObjectHandle(font));
+    return font;
 }
 
 } // namespace platform::font

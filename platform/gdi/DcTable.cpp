@@ -23,6 +23,10 @@ public:
         return table_.Update(handle, [](DeviceContext&) { return true; });
     }
 
+    std::size_t Count() {
+        return table_.CountIf([](const DeviceContext&) { return true; });
+    }
+
 private:
     HandleTable<HDC, DeviceContext> table_;
 };
@@ -33,6 +37,10 @@ HDC RegisterDc(std::unique_ptr<DeviceContext> dc) {
 
 bool DestroyDc(HDC dc) {
     return dc != nullptr && DcTable::Instance().Remove(dc);
+}
+
+std::size_t CountLiveDcs() {
+    return DcTable::Instance().Count();
 }
 
 DeviceContext* FromHandle(HDC dc) {

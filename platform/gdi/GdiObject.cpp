@@ -44,6 +44,11 @@ public:
         return found && !refused;
     }
 
+    std::size_t CountLive(ObjectKind kind) {
+        return table_.CountIf(
+            [kind](const GdiObject& object) { return !object.stock_ && object.kind_ == kind; });
+    }
+
     void Retain(HGDIOBJ handle) {
         table_.Update(handle, [](GdiObject& object) {
             ++object.selections_;
@@ -76,6 +81,10 @@ GdiObject* LookupObject(HGDIOBJ handle) {
 
 bool DestroyObject(HGDIOBJ handle) {
     return handle != nullptr && ObjectTable::Instance().Destroy(handle);
+}
+
+std::size_t CountLiveObjects(ObjectKind kind) {
+    return ObjectTable::Instance().CountLive(kind);
 }
 
 void RetainSelection(HGDIOBJ handle) {

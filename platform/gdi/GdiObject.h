@@ -5,6 +5,7 @@
 #include "platform/WinTypes.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -77,6 +78,9 @@ GdiObject* LookupObject(HGDIOBJ handle);
 // DeleteObject: false for an unknown handle or a bitmap selected into a DC; a stock object
 // is left alone (true); a pen, brush or font still selected is deleted when released.
 bool DestroyObject(HGDIOBJ handle);
+// How many objects of the kind were made and not yet deleted, stock objects aside: what a
+// test counts to find a leak.
+std::size_t CountLiveObjects(ObjectKind kind);
 // Selection bookkeeping of device contexts: a held object cannot disappear under them.
 void RetainSelection(HGDIOBJ handle);
 void ReleaseSelection(HGDIOBJ handle);

@@ -27,6 +27,16 @@ public:
         return found == entries_.end() ? nullptr : found->second.get();
     }
 
+    // How many objects of the table keep(object) accepts.
+    template <class Keep> std::size_t CountIf(Keep keep) {
+        std::lock_guard lock(mutex_);
+        std::size_t count = 0;
+        for (const auto& [handle, object] : entries_) {
+            count += keep(*object) ? 1 : 0;
+        }
+        return count;
+    }
+
     // Runs change(object) under the lock; when it answers true the object leaves the table
     // and is destroyed after the lock is let go. False when the handle names nothing.
     template <class Change> bool Update(Handle handle, Change change) {

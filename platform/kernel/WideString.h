@@ -7,6 +7,9 @@
 
 #include <cstdarg>
 #include <cstddef>
+// Before the overloads below, so that the standard library's own using-declarations of the wide
+// C functions (std::wcstol, which <string> takes the address of) name only the C functions.
+#include <cwchar>
 
 std::size_t wcslen(const char16_t* text);
 int wcscmp(const char16_t* left, const char16_t* right);

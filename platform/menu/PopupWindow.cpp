@@ -1,5 +1,6 @@
 // The popup's window: painting its items and taking the keys and the pen while it is open.
 #include "platform/display/Screen.h"
+#include "platform/font/StockFont.h"
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/menu/ClassRegistration.h"
@@ -194,7 +195,7 @@ HFONT PopupFont() {
     static HFONT font = [] {
         LOGFONTW description{};
         description.lfHeight = kFontHeight;
-        return CreateFontIndirectW(&description);
+        return font::CreateDesktopFont(description);
     }();
     return font;
 }

@@ -56,7 +56,9 @@ std::u16string ResolveLibraryPath(const std::u16string& fileName) {
 }
 
 std::unique_ptr<LoadedModule> ReadLibraryFile(const std::u16string& path, DWORD& error) {
-    int descriptor = open(ToLinuxPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe under a module's name would hold the open until somebody
+    // writes to it; what is not a regular file is refused below.
+    int descriptor = open(ToLinuxPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         error = errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_MOD_NOT_FOUND;
         return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/shelllib/ShellFont.h"
 
+#include "platform/font/StockFont.h"
 #include "platform/font/Text.h"
 
 namespace platform::shelllib {
@@ -12,7 +13,7 @@ HFONT MakeFont(LONG weight) {
     LOGFONTW description{};
     description.lfHeight = kHeight;
     description.lfWeight = weight;
-    return CreateFontIndirectW(&description);
+    return font::CreateDesktopFont(description);
 }
 
 } // namespace

@@ -127,6 +127,7 @@ void EnsureSoftKeyBar() {
         WS_EX_TOPMOST | WS_EX_NOACTIVATE, SoftKeyBarClass(), nullptr, WS_POPUP | WS_VISIBLE, 0,
         display::kScreenHeight - display::kSoftKeyBarHeight, display::kScreenWidth,
         display::kSoftKeyBarHeight, nullptr, nullptr, nullptr, nullptr);
+    window::MarkAsDesktopBar(softKeyBar);
 }
 
 // Opens a key's popup; Left and Right, or the other soft key, turn to the other key.

@@ -58,6 +58,7 @@ void PurgeReferences(Window& window) {
     WindowManager& manager = Manager();
     manager.timers.KillAll(window.handle);
     PurgePosted(window.handle);
+    CloseWindowDCs(window.handle);
     std::erase_if(manager.hotKeys,
                   [&](const HotKey& hotKey) { return hotKey.window == window.handle; });
     if (manager.focus == &window) {

@@ -25,6 +25,10 @@ void Validate(Window& window, const gdi::Region* client);
 void Expose(const gdi::Region& screen);
 void Expose(const RECT& screen);
 
+// Closes the DCs still open on a window that is being destroyed (a paint handler that
+// threw before EndPaint, a GetDC never released): nothing may draw through them any more.
+void CloseWindowDCs(HWND window);
+
 // The first window, parents before children, whose update region or dirty frame shows on
 // the screen. Update regions that do not show are dropped on the way.
 Window* NextToPaint(HWND filter);

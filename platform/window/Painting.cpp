@@ -10,7 +10,9 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::window {
 
@@ -281,6 +283,20 @@ int ReleaseDC(HWND, HDC dc) {
     CloseDC(dc);
     return 1;
 }
+
+namespace platform::window {
+
+void CloseWindowDCs(HWND window) {
+    std::vector<HDC> open;
+    for (const auto& [dc, owner] : OpenDCs()) {
+        if (owner == window) {
+            open.push_back(dc);
+        }
+    }
+    std::ranges::for_each(open, CloseDC);
+}
+
+} // namespace platform::window
 
 HWND WindowFromDC(HDC dc) {
     auto found = OpenDCs().find(dc);

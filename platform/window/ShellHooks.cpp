@@ -1,5 +1,7 @@
 #include "platform/window/ShellHooks.h"
 
+#include "platform/window/WindowManager.h"
+
 namespace platform::window {
 
 namespace {
@@ -15,6 +17,12 @@ void SetKeyHook(KeyHook hook) {
 
 void SetForegroundHook(ForegroundHook hook) {
     foregroundHook = hook;
+}
+
+void MarkAsDesktopBar(HWND window) {
+    if (Window* bar = Manager().Find(window)) {
+        bar->desktopBar = true;
+    }
 }
 
 bool OfferKeyToShell(UINT key, bool down) {

@@ -15,6 +15,10 @@ using ForegroundHook = void (*)();
 void SetKeyHook(KeyHook hook);
 void SetForegroundHook(ForegroundHook hook);
 
+// The shell's soft-key bar, like the status bar, belongs to the desktop: no program made it,
+// so no program is counted as leaving it alive.
+void MarkAsDesktopBar(HWND window);
+
 // For the window manager: offers a key (after the desktop keys became the handheld's).
 bool OfferKeyToShell(UINT key, bool down);
 // For the window manager: the foreground window, or its caption, changed.

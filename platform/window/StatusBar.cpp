@@ -1,6 +1,7 @@
 #include "platform/window/StatusBar.h"
 
 #include "platform/display/Screen.h"
+#include "platform/font/StockFont.h"
 #include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/ShellHooks.h"
@@ -20,7 +21,7 @@ HFONT CaptionFont() {
         LOGFONTW description{};
         description.lfHeight = kCaptionHeight;
         description.lfWeight = FW_BOLD;
-        return CreateFontIndirectW(&description);
+        return font::CreateDesktopFont(description);
     }();
     return font;
 }
@@ -75,6 +76,7 @@ void EnsureStatusBar() {
     manager.statusBar = CreateWindowExW(
         WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClassName, nullptr, WS_POPUP | WS_VISIBLE, 0, 0,
         display::kScreenWidth, display::kStatusBarHeight, nullptr, nullptr, nullptr, nullptr);
+    MarkAsDesktopBar(manager.statusBar);
 }
 
 void CaptionChanged() {

@@ -1,5 +1,6 @@
 #include "platform/display/Screen.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/gdi/SystemColours.h"
 #include "platform/kernel/LastError.h"
 #include "platform/window/Window.h"
@@ -107,7 +108,10 @@ HBRUSH GetSysColorBrush(int index) {
         return nullptr;
     }
     if (brushes[index] == nullptr) {
+        // Made on first use, the system's brushes are stock objects: they live until exit
+        // and deleting one does nothing.
         brushes[index] = CreateSolidBrush(kColours[index]);
+        platform::gdi::MakeStock(platform::gdi::ToObjectHandle(brushes[index]));
     }
     return brushes[index];
 }

@@ -4,6 +4,8 @@
 #include "platform/kernel/LastError.h"
 #include "platform/window/Window.h"
 
+#include <algorithm>
+
 namespace platform::window {
 
 namespace {
@@ -33,6 +35,13 @@ Window* WindowManager::Find(HWND handle) const {
 WindowRef WindowManager::Hold(HWND handle) const {
     auto found = handles_.find(reinterpret_cast<ULONG_PTR>(handle));
     return found == handles_.end() ? nullptr : found->second;
+}
+
+std::size_t WindowManager::ProgramWindowCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(handles_.begin(), handles_.end(), [&](const auto& entry) {
+            return entry.second != desktop_ && !entry.second->desktopBar;
+        }));
 }
 
 Window& WindowManager::Desktop() {

@@ -29,6 +29,8 @@ public:
     Window* Find(HWND handle) const;
     WindowRef Hold(HWND handle) const;
     Window& Desktop();
+    // Windows not yet destroyed, except the desktop and its bars, which outlive any program.
+    std::size_t ProgramWindowCount() const;
 
     // Destroys every window and forgets the queue, the timers and the input state. The
     // classes stay registered.

@@ -41,6 +41,7 @@ public:
     gdi::Region update;           // invalid part, in client coordinates
     bool erasePending = false;
     bool frameDirty = false; // the frame needs drawing before the next paint
+    bool desktopBar = false; // the status bar or the soft-key bar: the desktop's, no program's
     Lifetime lifetime = Lifetime::Alive;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }

@@ -1,6 +1,7 @@
 // Damaged language modules: every copy either loads and reads as the module it was, or is
 // passed over for the executable. Run under the sanitizers, this shows that no length or
 // offset of a module, a picture or a template is trusted before it is checked.
+#include "platform/gdi/Gdi.h"
 #include "platform/module/DialogTemplate.h"
 #include "platform/module/MenuBarTemplate.h"
 #include "platform/module/MenuTemplate.h"

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace resourcestesting {
 namespace {
@@ -26,15 +27,17 @@ void PrintTo(const ChoiceCase& c, std::ostream* out) {
 class LanguageChoice : public LanguageFolder, public ::testing::WithParamInterface<ChoiceCase> {
 protected:
     // Every test module, and ahead of them in the search order files that cannot be loaded:
-    // garbage, an empty file, a folder and a truncated copy of the second German module.
+    // garbage, an empty file, a folder, a truncated copy of the second German module and a
+    // pipe, which nobody ever writes to.
     void InstallAll() const {
         Install({file::French, file::German, file::SecondGerman, file::Foreign, file::LowerCaseId,
-                 file::WithoutId});
+                 file::WithoutId, file::PathInId});
         InstallBytes("Pacelot_0000.dll", std::string(4096, '\x5A'));
         InstallBytes("Pacelot_0001.dll",
                      platform::testing::ReadText(TestModule(file::SecondGerman)).substr(0, 700));
         InstallBytes("Pacelot_0002.dll", "");
         std::filesystem::create_directory(folder_ / "Pacelot_0003.dll");
+        ASSERT_EQ(::mkfifo((folder_ / "Pacelot_0004.dll").c_str(), 0600), 0);
     }
 };
 
@@ -54,7 +57,8 @@ TEST_P(LanguageChoice, ChoosesTheModuleAndRestoresTheExecutableWhenReleased) {
     EXPECT_EQ(ResourceManager::GetString(40077), c.startLabel);
     EXPECT_EQ(ResourceManager::ApplicationModule(), GetModuleHandleW(nullptr));
     EXPECT_EQ(ProcessResourceModule::Get(), ResourceManager::ResourceModule());
-    for (const char* passedOver : {file::SecondGerman, file::Foreign, file::WithoutId}) {
+    for (const char* passedOver :
+         {file::SecondGerman, file::Foreign, file::WithoutId, file::PathInId}) {
         EXPECT_FALSE(IsLoaded(passedOver)) << passedOver;
     }
 
@@ -93,10 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"empty stored id: the device language", Modules::All, u"", "de_DE",
                                  u"0407", u"Starten"},
                       ChoiceCase{"stored id that is no language", Modules::All, u"Pacelot", "C",
-                                 u"0409", u"Start"}),
+                                 u"0409", u"Start"},
+                      ChoiceCase{"module whose id is a path is passed over", Modules::All,
+                                 u"0416/../../../../tmp/x", "pt_BR", u"0409", u"Start"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) {
         return "Case" + std::to_string(info.index);
     });
+
+TEST(LanguageId, IsFourHexadecimalDigitsAndNothingElse) {
+    for (const WCHAR* id : {u"0409", u"040C", u"0c0a", u"FFFF"}) {
+        EXPECT_TRUE(resources::IsLanguageId(id)) << testing::PrintToString(std::u16string(id));
+    }
+    for (const WCHAR* id :
+         {u"", u"409", u"04090", u"040G", u"0x40", u" 409", u"0416/../x", u"04\1", u"\x00416"}) {
+        EXPECT_FALSE(resources::IsLanguageId(id)) << testing::PrintToString(std::u16string(id));
+    }
+}
 
 TEST_F(LanguageFolder, StoredValueOfAnotherTypeFallsBackToTheDeviceLanguage) {
     ScopedEnvironment device{{"LC_ALL", "de_DE"}};

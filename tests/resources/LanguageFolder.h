@@ -3,7 +3,7 @@
 // The current resource manager is dropped and the real executable path restored afterwards.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/WinTypes.h"
 #include "platform/module/ModuleRegistration.h"
 #include "resources/ModuleStrings.h"
 #include "resources/ResourceManager.h"
@@ -28,6 +28,7 @@ inline constexpr const char* SecondGerman = "Pacelot_0407_second.dll";
 inline constexpr const char* Foreign = "PacelotCronometro.dll";
 inline constexpr const char* LowerCaseId = "Pacelot_0c0a.dll";
 inline constexpr const char* WithoutId = "Pacelot_0413.dll";
+inline constexpr const char* PathInId = "Pacelot_0416.dll";
 } // namespace file
 
 inline std::filesystem::path TestModule(const char* name) {

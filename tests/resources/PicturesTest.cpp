@@ -2,6 +2,9 @@
 // pictures before the executable's, and null for what is missing or does not decode.
 #include "tests/resources/LanguageFolder.h"
 
+#include "platform/gdi/Gdi.h"
+#include "platform/image/Image.h"
+
 namespace resourcestesting {
 namespace {
 

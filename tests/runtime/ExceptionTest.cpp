@@ -1,4 +1,5 @@
-#include "platform/Windows.h"
+#include "platform/kernel/ErrorText.h"
+#include "platform/kernel/LastError.h"
 #include "runtime/Runtime.h"
 #include "tests/runtime/SampleClasses.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"

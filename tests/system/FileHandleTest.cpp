@@ -1,4 +1,5 @@
 #include "system/FileHandle.h"
+#include "platform/kernel/Handle.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"
 

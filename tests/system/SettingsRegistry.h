@@ -2,7 +2,8 @@
 // short forms of the raw registry calls with which tests prepare and inspect values.
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/kernel/LastError.h"
+#include "platform/registry/Registry.h"
 #include "system/ApplicationSettings.h"
 #include "system/IRegKey.h"
 #include "tests/platform/files/TempFolder.h"

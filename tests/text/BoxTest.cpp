@@ -1,4 +1,5 @@
 #include "text/Box.h"
+#include "platform/kernel/Guid.h"
 #include "platform/module/ModuleRegistration.h"
 #include "runtime/NotImplementedException.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"

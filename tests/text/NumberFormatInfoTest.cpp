@@ -1,3 +1,4 @@
+#include "platform/kernel/Locale.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"
 #include "tests/text/TextTesting.h"
 

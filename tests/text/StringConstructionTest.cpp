@@ -1,3 +1,4 @@
+#include "platform/kernel/WideString.h"
 #include "runtime/Exceptions.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"
 #include "tests/text/TextTesting.h"

@@ -1,6 +1,7 @@
 // Small builders for the text tests.
 #pragma once
 
+#include "platform/kernel/Locale.h"
 #include "runtime/Object.h"
 #include "text/Array.h"
 #include "text/NumberFormatInfo.h"

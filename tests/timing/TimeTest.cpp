@@ -1,5 +1,6 @@
 #include "timing/BoxedTime.h"
 
+#include "platform/clock/Clock.h"
 #include "runtime/TypeRegistry.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"
 #include "text/Box.h"

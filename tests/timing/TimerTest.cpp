@@ -1,5 +1,6 @@
 #include "timing/Timer.h"
 
+#include "platform/clock/Clock.h"
 #include "tests/support/runtime/ClassLibraryTesting.h"
 
 #include <gtest/gtest.h>

@@ -19,6 +19,7 @@ SIZE SizeOf(HBITMAP bitmap) {
 } // namespace
 
 CPictureHeader::~CPictureHeader() {
+    FreePictures();
     if (font_ != nullptr) {
         DeleteObject(font_);
     }
@@ -29,11 +30,21 @@ bool CPictureHeader::Attach(HWND header) {
 }
 
 void CPictureHeader::SetPictures(HBITMAP fill, HBITMAP separator) {
+    FreePictures();
     fill_ = fill;
     separator_ = separator;
     if (Window() != nullptr) {
         InvalidateRect(Window(), nullptr, FALSE);
     }
+}
+
+void CPictureHeader::FreePictures() {
+    for (HBITMAP picture : {fill_, separator_}) {
+        if (picture != nullptr) {
+            DeleteObject(picture);
+        }
+    }
+    fill_ = separator_ = nullptr;
 }
 
 void CPictureHeader::DrawItem(const DRAWITEMSTRUCT&) {}

@@ -14,7 +14,7 @@ public:
     ~CPictureHeader() override;
 
     bool Attach(HWND header);
-    // The pictures stay the caller's.
+    // The header owns the pictures from here on: it frees those it had, and these with itself.
     void SetPictures(HBITMAP fill, HBITMAP separator);
 
 protected:
@@ -26,6 +26,7 @@ private:
     void Paint(HDC target, const RECT& area);
     void PaintItem(HDC dc, HDC pictures, int index);
     HFONT TextFont(HDC dc);
+    void FreePictures();
 
     HBITMAP fill_ = nullptr;
     HBITMAP separator_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/dialogs/language/InstalledLanguages.h"
 
+#include "platform/files/Files.h"
+#include "platform/module/Module.h"
 #include "resources/ModuleStrings.h"
 #include "resources/ResourceManager.h"
 #include "runtime/Exceptions.h"
@@ -25,7 +27,9 @@ void VisitModule(HINSTANCE module, const std::function<void(const InstalledLangu
     } catch (const ThrownException&) {
         return;
     }
-    visit(language);
+    if (IsLanguageId(language.id)) {
+        visit(language);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The languages the user can choose: the executable's own, then one per language module
 // beside it, in the order the folder lists them. A file that cannot be loaded, is no
-// module of this product or lacks its name or id is passed over; every module is unloaded
-// again before the next is looked at.
+// module of this product, lacks its name or has an id other than four hexadecimal digits is
+// passed over; every module is unloaded again before the next is looked at.
 #pragma once
 
 #include "text/String.h"

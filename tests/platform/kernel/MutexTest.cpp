@@ -1,4 +1,4 @@
-#include "platform/Windows.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/kernel/RuntimeFolder.h"
 
 #include "tests/platform/kernel/ScopedEnvironment.h"

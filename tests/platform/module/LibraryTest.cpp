@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::module::test {
@@ -128,6 +129,22 @@ TEST(DataLibrary, BadNamesAreRefused) {
         SetLastError(0);
         EXPECT_EQ(LoadLibraryW(c.name), nullptr);
         EXPECT_EQ(GetLastError(), c.error) << (c.name ? c.name[0] : 0);
+    }
+}
+
+// Only a regular file of a module's size is read: a pipe would block the open for as long as
+// nobody writes to it, and a device or a huge file would be read without end or for long.
+TEST(DataLibrary, FilesThatAreNoRegularFileOfAModulesSizeAreRefusedAtOnce) {
+    TemporaryFolder folder;
+    std::string base(folder.Path().begin(), folder.Path().end());
+    ASSERT_EQ(mkfifo((base + "/Pipe.dll").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (base + "/Device.dll").c_str()), 0);
+    folder.Write(u"Huge.dll", ReadModuleBytes(u"French.dll"));
+    ASSERT_EQ(truncate((base + "/Huge.dll").c_str(), 64L * 1024 * 1024 + 1), 0);
+    for (const char16_t* name : {u"/Pipe.dll", u"/Device.dll", u"/Huge.dll"}) {
+        SetLastError(0);
+        EXPECT_EQ(LoadLibraryW((folder.Path() + name).c_str()), nullptr);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
     }
 }
 

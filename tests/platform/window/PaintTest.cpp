@@ -4,6 +4,7 @@
 #include "TestWindow.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/harness/LiveResources.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,29 @@ TEST_F(Painting, AWindowDcDrawsOnlyWhereTheWindowShows) {
     EXPECT_EQ(At(20, 40), Pixel(GetSysColor(COLOR_WINDOW)));
     EXPECT_EQ(At(0, 10), Pixel(GetSysColor(COLOR_ACTIVECAPTION))); // the status bar
     (void)child;
+}
+
+// A paint handler that threw before EndPaint, or a GetDC never released, leaves no DC
+// behind its window.
+TEST_F(Painting, DestroyingAWindowClosesTheDcsStillOpenOnIt) {
+    HWND back = windows.TopLevel(RECT{0, 20, 176, 200});
+    HWND child = windows.Child(back, 1, RECT{10, 10, 40, 40});
+    Pump();
+    harness::LiveResources before = harness::CountLiveResources();
+    HDC own = GetDC(back);
+    HDC childs = GetDC(child);
+    InvalidateRect(back, nullptr, FALSE);
+    PAINTSTRUCT paint;
+    HDC painting = BeginPaint(back, &paint);
+    ASSERT_EQ(harness::CountLiveResources().deviceContexts, before.deviceContexts + 3);
+
+    DestroyWindow(back);
+
+    EXPECT_EQ(harness::CountLiveResources().deviceContexts, before.deviceContexts);
+    for (HDC dc : {own, childs, painting}) {
+        EXPECT_EQ(WindowFromDC(dc), nullptr);
+        EXPECT_EQ(ReleaseDC(nullptr, dc), 0);
+    }
 }
 
 TEST_F(Painting, TheStatusBarRepaintsWhenTheForegroundCaptionChanges) {

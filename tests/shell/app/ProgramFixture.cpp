@@ -32,6 +32,8 @@ void ProgramFixture::UseApplicationFolder(const std::string& folder) {
 int ProgramFixture::Run() {
     int exitCode = WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
     shell::EndInstance();
+    EXPECT_EQ(platform::harness::CountLiveResources(), before_)
+        << "the program left platform resources alive";
     return exitCode;
 }
 

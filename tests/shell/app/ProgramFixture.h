@@ -1,9 +1,12 @@
 // Runs the whole program in-process on the headless screen and the virtual clock: each test
 // queues script steps (input, time, checks) and then runs WinMain, whose loop carries them
-// out while it is idle. Every test has its own settings file and runtime folder.
+// out while it is idle. Every test has its own settings file and runtime folder. Whatever
+// the program made of the platform (GDI objects, device contexts, windows, timers) must be
+// gone when it ends, or the test fails, as for the class library's objects.
 #pragma once
 
 #include "platform/harness/Harness.h"
+#include "platform/harness/LiveResources.h"
 #include "platform/harness/Script.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
 #include "shell/MainFrame.h"
@@ -43,4 +46,7 @@ protected:
     platform::instance::IsolatedRuntimeFolder runtime;
     platform::harness::Harness harness;
     platform::harness::Script script{harness.Screen(), harness.Clock()};
+
+private:
+    platform::harness::LiveResources before_ = platform::harness::CountLiveResources();
 };

@@ -126,8 +126,26 @@ TEST_F(SplitsPaintTest, PictureHeaderDrawsFillSeparatorsAndWhiteText) {
     AddColumn(u"More", 30);
     EXPECT_EQ(SendMessageW(list.Header(), HDM_GETITEMCOUNT, 0, 0), 4);
     DestroyWindow(page);
-    DeleteObject(fill);
-    DeleteObject(separator);
+}
+
+// The page hands the header its pictures and keeps no handle to them.
+TEST_F(SplitsPaintTest, PictureHeaderFreesThePicturesItWasGiven) {
+    auto alive = [](HBITMAP picture) {
+        BITMAP description{};
+        return GetObjectW(picture, sizeof(description), &description) != 0;
+    };
+    HBITMAP first[] = {SolidBitmap(1, 19, 0x3060A0), SolidBitmap(2, 19, 0xFFCC00)};
+    HBITMAP second[] = {SolidBitmap(1, 19, 0x3060A0), SolidBitmap(2, 19, 0xFFCC00)};
+    {
+        shell::CPictureHeader header;
+        ASSERT_TRUE(header.Attach(list.Header()));
+        header.SetPictures(first[0], first[1]);
+        header.SetPictures(second[0], second[1]);
+        EXPECT_FALSE(alive(first[0]) || alive(first[1]));
+        EXPECT_TRUE(alive(second[0]) && alive(second[1]));
+        DestroyWindow(page);
+    }
+    EXPECT_FALSE(alive(second[0]) || alive(second[1]));
 }
 
 TEST_F(SplitsPaintTest, ThousandsOfSplitsRepaintOnlyTheVisibleRows) {

@@ -16,6 +16,7 @@ constexpr const char* French = "Pacelot_040C.dll";
 constexpr const char* German = "Pacelot_0407.dll";
 constexpr const char* Foreign = "PacelotCronometro.dll";
 constexpr const char* Nameless = "Pacelot_0413.dll";
+constexpr const char* PathInId = "Pacelot_0416.dll";
 
 using Rows = std::vector<std::u16string>;
 
@@ -145,6 +146,7 @@ TEST_F(LanguageDialogTest, PassesOverDamagedForeignAndIncompleteModules) {
     InstallShipped({French});
     InstallTestModule(Foreign);
     InstallTestModule(Nameless);
+    InstallTestModule(PathInId);
     InstallBytes("Pacelot_0410.dll", "MZ not really a library");
     InstallBytes("Pacelot_0411.dll", "");
     StoreLanguage(u"0410");
@@ -156,7 +158,7 @@ TEST_F(LanguageDialogTest, PassesOverDamagedForeignAndIncompleteModules) {
         })
         .Press(VK_F2);
     EXPECT_EQ(dialog.DoModal(owner), IDCANCEL);
-    for (const char* name : {French, Foreign, Nameless}) {
+    for (const char* name : {French, Foreign, Nameless, PathInId}) {
         EXPECT_FALSE(GetModuleHandleW(Utf16(name).c_str())) << name;
     }
 }
