@@ -8,14 +8,14 @@
 #include "shell/MainView.h"
 #include "shell/ResultsFile.h"
 #include "shell/ShellMessages.h"
-#include "shell/StoreTexts.h"
+#include "shell/sessions/StoreTexts.h"
 #include "system/session/SessionStore.h"
 #include "text/Box.h"
 
 #include <algorithm>
 
 void CMainFrame::OpenSession() {
-    store_ = std::make_unique<SessionStore>(&StoreMessageText);
+    store_ = std::make_unique<SessionStore>(&shell::StoreMessageText);
     OpenResult opened = store_->Open(SessionStore::DefaultPath());
     if (!opened.message.IsEmpty()) {
         Notice(opened.message);
