@@ -44,6 +44,30 @@
 #define IDS_EXPORT_DONE 41151
 #define IDS_EXPORT_FAILED 41152
 
+// Strings of the session store and of the command line
+#define IDS_STORE_MOVED_ASIDE 41100
+#define IDS_STORE_CANNOT_MOVE_ASIDE 41101
+#define IDS_STORE_NEWER_VERSION 41102
+#define IDS_STORE_CANNOT_OPEN 41103
+#define IDS_STORE_CANNOT_WRITE 41104
+#define IDS_STORE_CAUSE_LOCKED 41105
+#define IDS_STORE_CAUSE_FULL 41106
+#define IDS_STORE_CAUSE_READ_ONLY 41107
+#define IDS_CLI_USAGE 41110
+#define IDS_CLI_OPTION_DATA 41111
+#define IDS_CLI_OPTION_SESSIONS 41112
+#define IDS_CLI_OPTION_EXPORT 41113
+#define IDS_CLI_OPTION_HELP 41114
+#define IDS_CLI_LIST_HEADER 41115
+#define IDS_CLI_NOT_ENDED 41116
+#define IDS_CLI_NO_SESSIONS 41117
+#define IDS_CLI_NO_SUCH_SESSION 41118
+#define IDS_CLI_UNKNOWN_OPTION 41119
+#define IDS_CLI_WRITTEN 41120
+#define IDS_CLI_CANNOT_WRITE_FILE 41121
+#define IDS_CLI_MISSING_VALUE 41122
+#define IDS_CLI_CANNOT_READ 41123
+
 // Menus and soft-key bars (RCDATA in the menu-bar layout)
 #define IDR_MAIN_BAR 101
 #define IDR_MAIN_MENU 102
@@ -159,8 +183,8 @@
 #define UDS_EXPANDABLE 0x0200L
 
 // The spin boxes: a horizontal up-down control that takes the list box before it as buddy.
-#define SPIN_STYLE                                                                             \
-    (WS_CHILD | WS_VISIBLE | UDS_WRAP | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY |     \
+#define SPIN_STYLE                                                                                 \
+    (WS_CHILD | WS_VISIBLE | UDS_WRAP | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY |         \
      UDS_ARROWKEYS | UDS_HORZ | UDS_EXPANDABLE)
 
 // Soft-key buttons: TBSTATE_ENABLED, then TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE or

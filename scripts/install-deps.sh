@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
+    libsqlite3-dev libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
     fonts-dejavu-core fonts-dejavu-extra
     binutils-mingw-w64-x86-64
     xvfb xdotool x11-apps libx11-dev

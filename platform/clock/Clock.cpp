@@ -39,3 +39,7 @@ ULONGLONG GetTickCount64() {
 void GetLocalTime(SYSTEMTIME* time) {
     *time = platform::clock::Current().LocalTime();
 }
+
+void GetSystemTime(SYSTEMTIME* time) {
+    *time = platform::clock::Current().UniversalTime();
+}

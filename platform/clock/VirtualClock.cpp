@@ -9,7 +9,8 @@ constexpr SYSTEMTIME startTime{2026, 1, 1, 5, 8, 0, 0, 0};
 
 } // namespace
 
-VirtualClock::VirtualClock() : ticks_(0), localMs_(ToMilliseconds(startTime)) {}
+VirtualClock::VirtualClock()
+    : ticks_(0), localMs_(ToMilliseconds(startTime)), utcOffsetMinutes_(0) {}
 
 ULONGLONG VirtualClock::Ticks() {
     return ticks_;
@@ -17,6 +18,10 @@ ULONGLONG VirtualClock::Ticks() {
 
 SYSTEMTIME VirtualClock::LocalTime() {
     return ToSystemTime(localMs_);
+}
+
+SYSTEMTIME VirtualClock::UniversalTime() {
+    return ToSystemTime(localMs_ - static_cast<LONGLONG>(utcOffsetMinutes_) * 60000);
 }
 
 void VirtualClock::Advance(ULONGLONG ms) {
@@ -30,6 +35,10 @@ void VirtualClock::SetTicks(ULONGLONG ticks) {
 
 void VirtualClock::SetLocalTime(const SYSTEMTIME& time) {
     localMs_ = ToMilliseconds(time);
+}
+
+void VirtualClock::SetUtcOffset(LONG minutes) {
+    utcOffsetMinutes_ = minutes;
 }
 
 } // namespace platform::clock
