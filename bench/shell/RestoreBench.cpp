@@ -7,6 +7,7 @@
 #include "platform/instance/IsolatedRuntimeFolder.h"
 #include "platform/module/ModuleRegistration.h"
 #include "shell/MainFrame.h"
+#include "shell/ShellMessages.h"
 #include "shell/WinMain.h"
 #include "system/session/SessionStore.h"
 #include "text/Box.h"

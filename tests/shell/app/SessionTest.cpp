@@ -179,7 +179,8 @@ TEST_F(SessionTest, QuitFinishesTheSessionAndTheNextStartBeginsAnew) {
 
 TEST_F(SessionTest, AClosedTabLeavesTheScreenButKeepsItsRunsInTheRecord) {
     AddAcceptedPage();
-    script.Press('1').Advance(1230).Press('3').Command(ID_CLOSE_TAB);
+    script.Press('1').Advance(1230).Press('3');
+    Command(ID_CLOSE_TAB);
     EXPECT_EQ(Run(), 0);
     script.Call([] {
         EXPECT_EQ(Tabs(), std::vector<std::u16string>{u"Name0"});
@@ -235,7 +236,8 @@ std::string ReadFile(const fs::path& path) {
 
 TEST_F(ExportTest, WritesANewFileEachTimeAndSaysWhere) {
     script.Press('1').Advance(1500).Press('3');
-    Command(ID_EXPORT_RESULTS).Press(VK_F1).Command(ID_EXPORT_RESULTS).Press(VK_F1);
+    Command(ID_EXPORT_RESULTS).Press(VK_F1);
+    Command(ID_EXPORT_RESULTS).Press(VK_F1);
     EXPECT_EQ(Run(), 0);
     // The virtual clock starts on Monday 2026-01-05 at 08:00.
     const std::string first = home_ + "/Documents/pacelot-2026-01-05-0800.csv";
