@@ -15,6 +15,7 @@
 // here touches the last-error value, so GetLastError reads the same after a throw and catch.
 #pragma once
 
+#include "runtime/DroppedExceptionReport.h"
 #include "runtime/ExceptionInterfaces.h"
 
 #include <exception>
@@ -38,12 +39,14 @@ private:
 InterfacePtr<IException> CurrentException();
 
 // Runs block and drops any exception of the class library it throws (window message
-// handlers work this way). Returns true when the block completed.
-template <class Block> bool RunDroppingExceptions(Block&& block) {
+// handlers work this way), leaving a trace of it: where names the dropping place, for
+// example "CMainFrame::OnMessage". Returns true when the block completed.
+template <class Block> bool RunDroppingExceptions(const char* where, Block&& block) {
     try {
         block();
         return true;
-    } catch (const ThrownException&) {
+    } catch (const ThrownException& thrown) {
+        ReportDroppedException(thrown.Get(), where);
         return false;
     }
 }

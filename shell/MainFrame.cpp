@@ -87,7 +87,7 @@ LRESULT CALLBACK CMainFrame::Procedure(HWND window, UINT message, WPARAM wParam,
     InterfacePtr<CMainFrame> keep(frame);
     LRESULT result = 0;
     bool handled = false;
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("CMainFrame::OnMessage", [&] {
         handled = frame->OnMessage(message, wParam, lParam, result);
         frame->NoticeStoreFailure();
     });

@@ -24,13 +24,13 @@ String HelpFile(bool applicationOnly) {
            u".htm";
 }
 
-// "LangID" as stored now; nothing when the key cannot be opened.
+// "LangID" as stored now (empty when it is not stored); nothing when the key cannot be
+// opened.
 std::optional<String> StoredLanguage() {
     std::optional<String> value;
-    RunDroppingExceptions([&] {
-        InterfacePtr<IRegKey> key = ApplicationSettings::CreateKey();
-        value = String();
-        value = key->GetString(u"LangID");
+    RunDroppingExceptions("CMainFrame::ChooseLanguage", [&] {
+        ApplicationSettings::CreateKey();
+        value = ApplicationSettings::ReadString(u"LangID", String());
     });
     return value;
 }

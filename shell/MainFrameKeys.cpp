@@ -33,7 +33,7 @@ bool CMainFrame::PreviewMessage(const MSG& msg) {
     UINT key = static_cast<UINT>(msg.wParam);
     InterfacePtr<ChronoBase> current = engine_->Current();
     bool consumed = false;
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("CMainFrame::PreviewMessage", [&] {
         consumed = current && current->GetKind() == TimerKind::CountDownEditing
                        ? PreviewEditorKey(key)
                        : PreviewCommandKey(key);

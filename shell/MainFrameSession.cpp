@@ -46,7 +46,8 @@ void CMainFrame::TakeUpSession(const SessionRecord& record) {
 
 void CMainFrame::TakeUpPage(const PageRecord& stored, const WallTime& now) {
     InterfacePtr<CMainView> page;
-    if (!RunDroppingExceptions([&] { page = CMainView::Create(this, stored.profile); }) ||
+    if (!RunDroppingExceptions("CMainFrame::TakeUpPage",
+                               [&] { page = CMainView::Create(this, stored.profile); }) ||
         !PlacePage(*page)) {
         return;
     }

@@ -60,8 +60,16 @@ void CMainFrame::SetTabStripHeight(int height) {
 void CMainFrame::AddPage(bool silent) {
     String title = NextPageTitle();
     InterfacePtr<CMainView> page;
-    if (!RunDroppingExceptions([&] { page = CMainView::Create(this, silent, title); }) ||
-        !PlacePage(*page)) {
+    try {
+        page = CMainView::Create(this, silent, title);
+    } catch (const ThrownException& thrown) {
+        // A cancelled parameters dialog is the user's choice, not a fault: it leaves no trace.
+        if (!CMainView::IsCancelledCreation(thrown.Get())) {
+            ReportDroppedException(thrown.Get(), "CMainFrame::AddPage");
+        }
+        return;
+    }
+    if (!PlacePage(*page)) {
         return;
     }
     int index = PageCount() - 1;

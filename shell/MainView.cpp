@@ -27,6 +27,7 @@ constexpr DWORD kTreeStyles = TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS;
 constexpr DWORD kPageDialogFlags = SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN;
 // The cells of the time columns are drawn centred.
 constexpr DWORD kCentredFormat = 1;
+constexpr const WCHAR* kCreationCancelled = u"Creation annulé";
 
 struct Column {
     UINT text;
@@ -52,11 +53,15 @@ InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, bool silent, const 
     if (!silent && page->EditParameters() != IDOK) {
         // The page never had a window, so its references back to the frame go here.
         page->frame_ = nullptr;
-        ThrowException(u"Creation annulé");
+        ThrowException(kCreationCancelled);
     }
     page->profile_.energyRate = AthleteProfile::EstimateRate(page->profile_);
     page->counter_.SetShowMode(page->counter_.GetShowMode());
     return page;
+}
+
+bool CMainView::IsCancelledCreation(IException* exception) {
+    return exception->GetMessage() == String(kCreationCancelled);
 }
 
 CMainView::CMainView(CMainFrame* frame, bool silent, const String& title)
@@ -114,7 +119,8 @@ INT_PTR CALLBACK CMainView::Procedure(HWND window, UINT message, WPARAM wParam, 
     InterfacePtr<CMainView> keep(page);
     INT_PTR result = FALSE;
     bool handled = false;
-    RunDroppingExceptions([&] { handled = page->OnMessage(message, wParam, lParam, result); });
+    RunDroppingExceptions("CMainView::OnMessage",
+                          [&] { handled = page->OnMessage(message, wParam, lParam, result); });
     if (message == WM_INITDIALOG) {
         SHINITDLGINFO info{SHIDIM_FLAGS, window, kPageDialogFlags};
         SHInitDialog(&info);

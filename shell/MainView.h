@@ -10,6 +10,7 @@
 
 #include "athlete/AthleteProfile.h"
 #include "runtime/CoreInterfaces.h"
+#include "runtime/ExceptionInterfaces.h"
 #include "shell/controls/CounterDisplay.h"
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/splits/PictureHeader.h"
@@ -37,6 +38,8 @@ public:
     static InterfacePtr<CMainView> Create(CMainFrame* frame, bool silent, const String& title);
     // Builds the page of a stored athlete: its profile and its energy unit.
     static InterfacePtr<CMainView> Create(CMainFrame* frame, const ProfileRecord& stored);
+    // True for the exception by which Create says that the parameters dialog was cancelled.
+    static bool IsCancelledCreation(IException* exception);
     ~CMainView() override;
 
     // The page dialog, a hidden child of parent; null on failure.

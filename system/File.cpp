@@ -62,8 +62,9 @@ void File::SetTimes(const String& path, const FILETIME& creation, const FILETIME
     if (file == INVALID_HANDLE_VALUE) {
         return;
     }
-    RunDroppingExceptions([&] { FileHandle::SetTimes(file, creation, lastAccess, lastWrite); });
-    RunDroppingExceptions([&] { FileHandle::Close(file); });
+    RunDroppingExceptions("File::SetTimes",
+                          [&] { FileHandle::SetTimes(file, creation, lastAccess, lastWrite); });
+    RunDroppingExceptions("File::SetTimes", [&] { FileHandle::Close(file); });
 }
 
 void File::MoveFile(const String&, const String&) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #define VK_BACK 0x08
+// The desktop's Escape, a key the handheld lacks: only the screen reports it, no key message
+// carries it; the window manager turns it into "cancel".
+#define VK_DESKTOP_ESCAPE 0x07
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
 #define VK_SHIFT 0x10

@@ -22,9 +22,14 @@ constexpr RECT kSoftKeyBarArea{0, kScreenHeight - kSoftKeyBarHeight, kScreenWidt
 struct InputEvent {
     enum class Kind { KeyDown, KeyUp, Character, PenDown, PenMove, PenUp, Quit };
     Kind kind = Kind::Quit;
-    UINT key = 0;        // virtual-key code of key events
-    WCHAR character = 0; // what a key types (0 if nothing), or the character of Character
-    POINT point{0, 0};   // screen pixel of pen events
+    // A key whose text comes apart from it, as Character events of its own.
+    static constexpr WCHAR kTypedApart = 0xFFFF;
+
+    UINT key = 0; // virtual-key code of key events
+    // What a key types (0: the key's usual character; kTypedApart: nothing), or the
+    // character of Character.
+    WCHAR character = 0;
+    POINT point{0, 0}; // screen pixel of pen events
 };
 
 enum class WaitResult {
@@ -51,6 +56,10 @@ public:
     // desktop has nothing to do.
     virtual void SendToBackground() {}
     virtual void BringToForeground() {}
+    // Whether the focus edits text. While it does, a screen with a keyboard layout of its
+    // own reports what the layout types as Character events (each UTF-16 unit), and the
+    // keys that typed it as kTypedApart.
+    virtual void AcceptText(bool) {}
 
 private:
     gdi::Surface pixels_;

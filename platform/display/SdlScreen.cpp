@@ -1,44 +1,58 @@
+// Sections: opening the window; presenting; input; the window on the desktop.
 #include "platform/display/SdlScreen.h"
 
 #include "platform/clock/Clock.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
+#include "platform/kernel/Conversion.h"
+#include "platform/display/Keys.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 namespace platform::display {
 
 namespace {
 
-constexpr int kDefaultScale = 3;
-constexpr int kMaximumScale = 8;
+// The dark panel behind the digits, around the screen when the window is larger.
+constexpr std::uint8_t kMargin[] = {16, 30, 38};
 
-void WriteScaled(SDL_Surface* surface, const gdi::Surface& pixels, const RECT& rect, int scale) {
-    bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                      surface->format->format == SDL_PIXELFORMAT_ARGB8888;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int row = 0; row < scale; ++row) {
-            auto* target =
-                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                 (y * scale + row) * surface->pitch) +
-                rect.left * scale;
-            for (int x = rect.left; x < rect.right; ++x) {
-                std::uint32_t pixel = pixels.Pixel(x, y);
-                std::uint32_t mapped = sameFormat
-                                           ? pixel
-                                           : SDL_MapRGB(surface->format, (pixel >> 16) & 0xFF,
-                                                        (pixel >> 8) & 0xFF, pixel & 0xFF);
-                std::fill_n(target, scale, mapped);
-                target += scale;
-            }
-        }
+// SDL's fall-back drivers show nothing to anyone: a program on them would run unseen.
+bool IsRealDriver(const char* name) {
+    std::string driver = name != nullptr ? name : "";
+    return driver == "x11" || driver == "wayland";
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != 0;
+}
+
+SDL_Rect UsableArea() {
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        SDL_GetDisplayBounds(0, &usable);
     }
+    return usable;
+}
+
+// PACELOT_SCALE if it is good and the window then fits the desktop, else the automatic
+// choice; a bad value is said on standard error.
+int ChooseScale(const SDL_Rect& usable) {
+    ScaleSetting setting = ReadScaleSetting(std::getenv("PACELOT_SCALE"));
+    if (!setting.refusal.empty()) {
+        std::cerr << setting.refusal << std::endl;
+    }
+    if (setting.scale) {
+        return std::min(*setting.scale, ScaleFitting(usable.w, usable.h));
+    }
+    return FirstScale(usable.w, usable.h);
 }
 
 void SetProgramIcon(SDL_Window* window) {
@@ -51,31 +65,76 @@ void SetProgramIcon(SDL_Window* window) {
     }
 }
 
-} // namespace
-
-int ScaleFromSetting(const char* value) {
-    if (value == nullptr || *value == 0) {
-        return kDefaultScale;
-    }
-    char* end = nullptr;
-    long scale = std::strtol(value, &end, 10);
-    bool whole = end != nullptr && *end == 0;
-    return whole && scale >= 1 && scale <= kMaximumScale ? static_cast<int>(scale) : kDefaultScale;
+// The screen pixels of the rectangle whose scaled blocks lie wholly in the surface.
+RECT VisiblePart(const RECT& rect, const SDL_Surface& surface, const Fit& fit) {
+    auto firstWhole = [&](int offset) {
+        return offset >= 0 ? 0 : (fit.scale - 1 - offset) / fit.scale;
+    };
+    RECT visible{firstWhole(fit.offset.x), firstWhole(fit.offset.y),
+                 (surface.w - fit.offset.x) / fit.scale, (surface.h - fit.offset.y) / fit.scale};
+    return gdi::IntersectRects(gdi::IntersectRects(rect, visible),
+                               RECT{0, 0, kScreenWidth, kScreenHeight});
 }
 
-std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, std::string& error) {
+void WriteScaled(SDL_Surface* surface, const gdi::Surface& pixels, const RECT& rect,
+                 const Fit& fit) {
+    bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                      surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int row = 0; row < fit.scale; ++row) {
+            auto* target = reinterpret_cast<std::uint32_t*>(
+                               static_cast<std::uint8_t*>(surface->pixels) +
+                               (fit.offset.y + y * fit.scale + row) * surface->pitch) +
+                           fit.offset.x + rect.left * fit.scale;
+            for (int x = rect.left; x < rect.right; ++x) {
+                std::uint32_t pixel = pixels.Pixel(x, y);
+                std::uint32_t mapped = sameFormat
+                                           ? pixel
+                                           : SDL_MapRGB(surface->format, (pixel >> 16) & 0xFF,
+                                                        (pixel >> 8) & 0xFF, pixel & 0xFF);
+                std::fill_n(target, fit.scale, mapped);
+                target += fit.scale;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// ---- Opening the window
+
+std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers drivers,
+                                           std::string& error, Failure& failure) {
     // Without acceleration SDL keeps the window surface in X11 shared memory; a renderer or
     // an accelerated surface would go through software OpenGL and cost far more per frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     IgnoreLateWakeUpErrors();
+    failure = Failure::NoDisplay;
+    // Without either, SDL would only try its drivers in vain, and some say so at length.
+    if (drivers == Drivers::Real && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        error = "neither is set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    int scale = ScaleFromSetting(std::getenv("PACELOT_SCALE"));
+    if (drivers == Drivers::Real && !IsRealDriver(SDL_GetCurrentVideoDriver())) {
+        error =
+            std::string("only SDL's \"") + SDL_GetCurrentVideoDriver() + "\" video driver started";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    failure = Failure::NoWindow;
+    SDL_Rect usable = UsableArea();
+    int scale = ChooseScale(usable);
+    int width = kScreenWidth * scale;
+    int height = kScreenHeight * scale;
+    // Centred in the desktop's usable area, which it fits: never partly off-screen.
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_SHOWN);
+        SDL_CreateWindow(title.c_str(), usable.x + std::max(0, (usable.w - width) / 2),
+                         usable.y + std::max(0, (usable.h - height) / 2), width, height,
+                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
         error = SDL_GetError();
         if (window != nullptr) {
@@ -84,15 +143,15 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
     SetProgramIcon(window);
-    // Characters come from the keys themselves (TranslateMessage); text input would send
-    // them twice.
+    // Until an edit has the focus, characters come from the keys themselves.
     SDL_StopTextInput();
-    return std::unique_ptr<SdlScreen>(new SdlScreen(window, scale));
+    return std::unique_ptr<SdlScreen>(new SdlScreen(window));
 }
 
-SdlScreen::SdlScreen(SDL_Window* window, int scale) : window_(window), scale_(scale) {
-    PresentAll();
+SdlScreen::SdlScreen(SDL_Window* window) : window_(window) {
+    Refit();
 }
 
 SdlScreen::~SdlScreen() {
@@ -100,8 +159,19 @@ SdlScreen::~SdlScreen() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlScreen::PresentAll() {
-    Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+// ---- Presenting
+
+// The window's size decides the scale and the offset; the margin takes the panel colour
+// and the whole screen is drawn again.
+void SdlScreen::Refit() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return;
+    }
+    fit_ = Fit::InWindow(surface->w, surface->h);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kMargin[0], kMargin[1], kMargin[2]));
+    Draw(*surface, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlScreen::Present(const gdi::Region& changed) {
@@ -109,97 +179,27 @@ void SdlScreen::Present(const gdi::Region& changed) {
     if (surface == nullptr || changed.IsEmpty()) {
         return;
     }
-    std::vector<SDL_Rect> rects;
-    SDL_LockSurface(surface);
-    for (const RECT& rect : changed.Rects()) {
-        RECT clipped = gdi::IntersectRects(rect, RECT{0, 0, kScreenWidth, kScreenHeight});
-        if (gdi::IsEmptyRect(clipped)) {
-            continue;
-        }
-        WriteScaled(surface, Pixels(), clipped, scale_);
-        rects.push_back(SDL_Rect{clipped.left * scale_, clipped.top * scale_,
-                                 (clipped.right - clipped.left) * scale_,
-                                 (clipped.bottom - clipped.top) * scale_});
-    }
-    SDL_UnlockSurface(surface);
+    std::vector<SDL_Rect> rects = Draw(*surface, changed);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
-std::optional<InputEvent> SdlScreen::NextInput() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (auto input = Translate(event)) {
-            return input;
+// Writes the changed screen pixels into the surface; the window rectangles they cover.
+std::vector<SDL_Rect> SdlScreen::Draw(SDL_Surface& surface, const gdi::Region& changed) {
+    std::vector<SDL_Rect> rects;
+    SDL_LockSurface(&surface);
+    for (const RECT& rect : changed.Rects()) {
+        RECT visible = VisiblePart(rect, surface, fit_);
+        if (gdi::IsEmptyRect(visible)) {
+            continue;
         }
+        WriteScaled(&surface, Pixels(), visible, fit_);
+        rects.push_back(SDL_Rect{fit_.offset.x + visible.left * fit_.scale,
+                                 fit_.offset.y + visible.top * fit_.scale,
+                                 (visible.right - visible.left) * fit_.scale,
+                                 (visible.bottom - visible.top) * fit_.scale});
     }
-    return std::nullopt;
-}
-
-std::optional<InputEvent> SdlScreen::Translate(const SDL_Event& event) {
-    auto pen = [&](InputEvent::Kind kind, int x, int y) {
-        return InputEvent{kind, 0, 0, POINT{x / scale_, y / scale_}};
-    };
-    switch (event.type) {
-    case SDL_QUIT:
-        return InputEvent{InputEvent::Kind::Quit, 0, 0, {}};
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            PresentAll();
-        }
-        return std::nullopt;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        UINT key = VirtualKeyOf(event.key.keysym.sym);
-        if (key == 0) {
-            return std::nullopt;
-        }
-        bool down = event.type == SDL_KEYDOWN;
-        WCHAR typed = down ? CharacterOf(event.key.keysym.sym, event.key.keysym.mod) : 0;
-        return InputEvent{
-            down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, key, typed, {}};
-    }
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) {
-            return std::nullopt;
-        }
-        penDown_ = event.type == SDL_MOUSEBUTTONDOWN;
-        return pen(penDown_ ? InputEvent::Kind::PenDown : InputEvent::Kind::PenUp, event.button.x,
-                   event.button.y);
-    case SDL_MOUSEMOTION:
-        // The pen only moves while it touches the screen.
-        if (!penDown_) {
-            return std::nullopt;
-        }
-        return pen(InputEvent::Kind::PenMove, event.motion.x, event.motion.y);
-    default:
-        return std::nullopt;
-    }
-}
-
-WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
-    if (!deadline || clock::IsVirtual()) {
-        SDL_WaitEvent(nullptr);
-        return WaitResult::Woken;
-    }
-    ULONGLONG now = GetTickCount64();
-    if (*deadline > now) {
-        ULONGLONG timeout = std::min<ULONGLONG>(*deadline - now, INT_MAX);
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
-    }
-    return WaitResult::Woken;
-}
-
-void SdlScreen::SendToBackground() {
-    SDL_MinimizeWindow(window_);
-}
-
-void SdlScreen::BringToForeground() {
-    SDL_RestoreWindow(window_);
-    SDL_RaiseWindow(window_);
-    // The window system may keep what covered the window until the window draws again, and
-    // its exposure event can come late or not at all: draw at once, after the raise.
-    PresentAll();
+    SDL_UnlockSurface(&surface);
+    return rects;
 }
 
 std::uint32_t SdlScreen::WindowPixel(int x, int y) const {
@@ -217,6 +217,141 @@ std::uint32_t SdlScreen::WindowPixel(int x, int y) const {
     std::uint8_t b = 0;
     SDL_GetRGB(raw, surface->format, &r, &g, &b);
     return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
+}
+
+// ---- Input
+
+std::optional<InputEvent> SdlScreen::NextInput() {
+    SDL_Event event;
+    while (typed_.empty() && SDL_PollEvent(&event) != 0) {
+        if (auto input = Translate(event)) {
+            return input;
+        }
+    }
+    if (typed_.empty()) {
+        return std::nullopt;
+    }
+    InputEvent next = typed_.front();
+    typed_.pop_front();
+    return next;
+}
+
+void SdlScreen::AcceptText(bool accept) {
+    if (accept == acceptsText_) {
+        return;
+    }
+    acceptsText_ = accept;
+    if (accept) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+// Text input arrives as UTF-8 and goes on as one Character per UTF-16 unit.
+void SdlScreen::QueueText(const char* utf8) {
+    for (char16_t unit : kernel::FromUtf8(utf8)) {
+        typed_.push_back(InputEvent{InputEvent::Kind::Character, 0, unit, {}});
+    }
+}
+
+std::optional<InputEvent> SdlScreen::Translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return InputEvent{InputEvent::Kind::Quit, 0, 0, {}};
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Refit();
+        }
+        return std::nullopt;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return TranslateKey(event);
+    case SDL_TEXTINPUT:
+        if (acceptsText_) {
+            QueueText(event.text.text);
+        }
+        return std::nullopt;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) {
+            return std::nullopt;
+        }
+        return TranslatePen(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PenDown
+                                                              : InputEvent::Kind::PenUp,
+                            event.button.x, event.button.y);
+    case SDL_MOUSEMOTION:
+        return TranslatePen(InputEvent::Kind::PenMove, event.motion.x, event.motion.y);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> SdlScreen::TranslateKey(const SDL_Event& event) {
+    bool down = event.type == SDL_KEYDOWN;
+    if (event.key.keysym.sym == SDLK_F11) {
+        if (down && event.key.repeat == 0) {
+            bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        return std::nullopt;
+    }
+    UINT key = VirtualKeyOf(event.key.keysym.sym);
+    if (key == 0) {
+        return std::nullopt;
+    }
+    WCHAR typed = down ? CharacterOf(event.key.keysym.sym, event.key.keysym.mod) : 0;
+    // Text input types this key's character; the key itself must not type it again.
+    if (acceptsText_ && typed != 0) {
+        typed = InputEvent::kTypedApart;
+    }
+    return InputEvent{down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, key, typed, {}};
+}
+
+// The pen touches the screen only where the screen is drawn; once down, it stays on the
+// screen's nearest pixel when the mouse leaves it.
+std::optional<InputEvent> SdlScreen::TranslatePen(InputEvent::Kind kind, int x, int y) {
+    if (kind == InputEvent::Kind::PenDown) {
+        std::optional<POINT> point = fit_.ScreenPoint(x, y);
+        penDown_ = point.has_value();
+        return point ? std::optional(InputEvent{kind, 0, 0, *point}) : std::nullopt;
+    }
+    if (!penDown_) {
+        return std::nullopt;
+    }
+    penDown_ = kind != InputEvent::Kind::PenUp;
+    return InputEvent{kind, 0, 0, fit_.NearestScreenPoint(x, y)};
+}
+
+WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
+    if (!typed_.empty()) {
+        return WaitResult::Woken;
+    }
+    if (!deadline || clock::IsVirtual()) {
+        SDL_WaitEvent(nullptr);
+        return WaitResult::Woken;
+    }
+    ULONGLONG now = GetTickCount64();
+    if (*deadline > now) {
+        ULONGLONG timeout = std::min<ULONGLONG>(*deadline - now, INT_MAX);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
+    }
+    return WaitResult::Woken;
+}
+
+// ---- The window on the desktop
+
+void SdlScreen::SendToBackground() {
+    SDL_MinimizeWindow(window_);
+}
+
+void SdlScreen::BringToForeground() {
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+    // The window system may keep what covered the window until the window draws again, and
+    // its exposure event can come late or not at all: draw at once, after the raise.
+    Refit();
 }
 
 } // namespace platform::display

@@ -1,18 +1,27 @@
-// The screen as a window on the desktop, through SDL2: the handheld's pixels scaled by a
-// whole factor without smoothing, drawn into the window's own surface (no renderer; the
-// framebuffer is not accelerated, so X11 shared memory carries it) and updated only where
-// something was painted. Keyboard and mouse stand in for the handheld's keys and pen.
+// The screen as a window on the desktop, through SDL2: the handheld's pixels drawn at the
+// largest whole scale that fits the window, centred on the dark panel colour, without
+// smoothing, into the window's own surface (no renderer; the framebuffer is not
+// accelerated, so X11 shared memory carries it) and updated only where something was
+// painted. Keyboard and mouse stand in for the handheld's keys and pen; the mouse maps
+// through the same scale and offset.
 //
-// Keys: F1 and F2 are the soft keys, Enter the action key, Escape the Back key; Backspace
-// arrives as VK_BACK and the window manager makes it the Back key unless the focus edits
-// text. Digits (also on the keypad), letters, arrows, F8 and F9 are themselves.
+// Keys: F1 and F2 are the soft keys, Enter the action key; Backspace arrives as VK_BACK and
+// the window manager makes it the Back key unless the focus edits text; Escape arrives as
+// VK_DESKTOP_ESCAPE, "cancel". F11 toggles full screen here and reaches nobody else. Digits
+// (also on the keypad), letters, arrows, F8 and F9 are themselves. While the focus edits
+// text, what the keyboard layout types comes from SDL's text input.
 #pragma once
 
 #include "platform/display/Screen.h"
+#include "platform/display/WindowFit.h"
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -20,9 +29,19 @@ namespace platform::display {
 
 class SdlScreen : public Screen {
 public:
+    // Why a window could not be opened.
+    enum class Failure {
+        NoDisplay, // no real video driver could reach a display
+        NoWindow,  // a display, but no window on it
+    };
+    // Which video drivers serve: the real ones only, or also SDL's fall-back ones (for tests
+    // that need no display).
+    enum class Drivers { Real, Any };
+
     // Opens the window with the title and the program's icon; nullptr (with the reason in
-    // `error`) when SDL cannot.
-    static std::unique_ptr<SdlScreen> Open(const std::string& title, std::string& error);
+    // `error` and its kind in `failure`) when SDL cannot.
+    static std::unique_ptr<SdlScreen> Open(const std::string& title, Drivers drivers,
+                                           std::string& error, Failure& failure);
     ~SdlScreen() override;
 
     void Present(const gdi::Region& changed) override;
@@ -32,22 +51,26 @@ public:
     // Minimises the window; coming forward restores and raises it.
     void SendToBackground() override;
     void BringToForeground() override;
+    void AcceptText(bool accept) override;
 
-    int Scale() const { return scale_; }
+    const Fit& Placement() const { return fit_; }
     // The colour (0x00RRGGBB) of a pixel of the window, for checking what was presented.
     std::uint32_t WindowPixel(int x, int y) const;
 
 private:
-    SdlScreen(SDL_Window* window, int scale);
+    SdlScreen(SDL_Window* window);
     std::optional<InputEvent> Translate(const SDL_Event& event);
-    void PresentAll();
+    std::optional<InputEvent> TranslateKey(const SDL_Event& event);
+    std::optional<InputEvent> TranslatePen(InputEvent::Kind kind, int x, int y);
+    void QueueText(const char* utf8);
+    void Refit();
+    std::vector<SDL_Rect> Draw(SDL_Surface& surface, const gdi::Region& changed);
 
     SDL_Window* window_;
-    int scale_;
+    Fit fit_;
     bool penDown_ = false;
+    bool acceptsText_ = false;
+    std::deque<InputEvent> typed_; // characters of text input not yet taken
 };
-
-// The scale factor of a PACELOT_SCALE value: a whole number from 1 to 8, else 3.
-int ScaleFromSetting(const char* value);
 
 } // namespace platform::display

@@ -1,11 +1,13 @@
 #include "platform/harness/Harness.h"
 
 #include "platform/harness/PngWriter.h"
+#include "platform/kernel/Conversion.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowManager.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::harness {
 
@@ -18,7 +20,9 @@ constexpr int kPumpLimit = 1000000;
 
 } // namespace
 
-Harness::Harness() {
+Harness::Harness()
+    : previousSink_(kernel::InstallDebugSink(
+          [this](const std::string& line) { debugLines_.push_back(line); })) {
     display::Install(&screen_);
     window::Manager().Reset();
     classesBefore_ = window::Manager().classes.Names();
@@ -32,6 +36,14 @@ Harness::~Harness() {
         }
     }
     display::Install(nullptr);
+    kernel::InstallDebugSink(std::move(previousSink_));
+    for (const std::string& line : debugLines_) {
+        OutputDebugStringW(kernel::FromUtf8(line).c_str());
+    }
+}
+
+std::vector<std::string> Harness::TakeDebugLines() {
+    return std::exchange(debugLines_, {});
 }
 
 void Harness::Inject(const InputEvent& event) {

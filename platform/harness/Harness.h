@@ -2,6 +2,9 @@
 // and pen taps, time that advances with the due timers firing in order, the screen's pixels
 // and the window tree. For tests and the simulator.
 //
+// It reads the debug lines (OutputDebugStringW) written while it lives, the trace of every
+// exception the program drops; lines nobody took go to standard error when it ends.
+//
 // Every input method pumps the messages it causes until the queue is idle. Programs that
 // run their own GetMessageW loop are driven by a Script instead (Script.h).
 #pragma once
@@ -9,6 +12,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/display/HeadlessScreen.h"
 #include "platform/harness/WindowTree.h"
+#include "platform/kernel/DebugOutput.h"
 
 #include <cstdint>
 #include <string>
@@ -58,6 +62,8 @@ public:
 
     std::vector<WindowNode> Tree() const { return WindowTree(); }
     unsigned Beeps() const;
+    // The debug lines written since the last call, oldest first.
+    std::vector<std::string> TakeDebugLines();
 
 private:
     void Inject(const display::InputEvent& event);
@@ -65,6 +71,8 @@ private:
     clock::ScopedVirtualClock clock_;
     display::HeadlessScreen screen_;
     std::vector<std::u16string> classesBefore_;
+    std::vector<std::string> debugLines_;
+    kernel::DebugSink previousSink_;
     int quitCode_ = -1;
 };
 

@@ -1,9 +1,10 @@
 // The kernel part of the platform: atomic counts, the last error, error texts, handles,
-// local memory, wide strings and conversions, locale and interface language, GUIDs,
-// mutexes and threads.
+// debug output, local memory, wide strings and conversions, locale and interface language,
+// GUIDs, mutexes and threads.
 #pragma once
 
 #include "platform/kernel/Conversion.h"
+#include "platform/kernel/DebugOutput.h"
 #include "platform/kernel/ErrorText.h"
 #include "platform/kernel/Guid.h"
 #include "platform/kernel/Handle.h"

@@ -91,6 +91,10 @@ bool Overridden(const MenuBar& bar, UINT key, bool down) {
 }
 
 bool TakeKey(UINT key, bool down) {
+    // The desktop's Escape closes an open popup as Back does; anything else is not ours.
+    if (key == VK_DESKTOP_ESCAPE) {
+        return menu::PopupTakesKey(VK_ESCAPE, down);
+    }
     if (menu::PopupTakesKey(key, down)) {
         return true;
     }

@@ -48,14 +48,30 @@ Window* KeyTarget() {
     return manager.focus != nullptr ? manager.focus : manager.active;
 }
 
+bool EditsText(Window* target) {
+    return target != nullptr && (Send(*target, WM_GETDLGCODE, VK_BACK, 0) & DLGC_WANTCHARS) != 0;
+}
+
 // The desktop's Backspace is the handheld's Back key, unless the focus edits text.
 UINT HandheldKey(UINT key, Window* target) {
     if (key != VK_BACK) {
         return key;
     }
-    bool editsText =
-        target != nullptr && (Send(*target, WM_GETDLGCODE, key, 0) & DLGC_WANTCHARS) != 0;
-    return editsText ? VK_BACK : VK_ESCAPE;
+    return EditsText(target) ? VK_BACK : VK_ESCAPE;
+}
+
+// Records whether the key is down; true when it already was (a repeat).
+bool NoteKeyState(UINT key, bool down) {
+    bool repeated = Manager().keysDown.test(key & 0xFF);
+    Manager().keysDown.set(key & 0xFF, down);
+    return repeated;
+}
+
+void QueueKey(Window* target, UINT key, bool down, bool repeated) {
+    if (target != nullptr) {
+        LPARAM flags = !down ? kKeyUpFlags : (repeated ? kKeyRepeatFlags : kKeyDownFlags);
+        Queue(target->handle, down ? WM_KEYDOWN : WM_KEYUP, key, flags, {});
+    }
 }
 
 const HotKey* FindHotKey(UINT key) {
@@ -65,11 +81,28 @@ const HotKey* FindHotKey(UINT key) {
     return found == hotKeys.end() ? nullptr : &*found;
 }
 
+// The desktop's Escape cancels whatever has the focus: an open menu closes as the Back key
+// would close it; otherwise the focus gets a plain Escape, which a dialog takes as its
+// Cancel. It never is the Back key, so the main screen, which has no Cancel, ignores it.
+void CancelMessage(bool down) {
+    if (OfferKeyToShell(VK_DESKTOP_ESCAPE, down)) {
+        return;
+    }
+    bool repeated = NoteKeyState(VK_ESCAPE, down);
+    if (down) {
+        Manager().keyCharacters[VK_ESCAPE] = 0;
+    }
+    QueueKey(KeyTarget(), VK_ESCAPE, down, repeated);
+}
+
 void KeyMessage(const InputEvent& event, bool down) {
+    if (event.key == VK_DESKTOP_ESCAPE) {
+        CancelMessage(down);
+        return;
+    }
     Window* target = KeyTarget();
     UINT key = HandheldKey(event.key, target);
-    bool repeated = Manager().keysDown.test(key & 0xFF);
-    Manager().keysDown.set(key & 0xFF, down);
+    bool repeated = NoteKeyState(key, down);
     if (down) {
         Manager().keyCharacters[key & 0xFF] = key == event.key ? event.character : 0;
     }
@@ -83,10 +116,7 @@ void KeyMessage(const InputEvent& event, bool down) {
         }
         return;
     }
-    if (target != nullptr) {
-        LPARAM flags = !down ? kKeyUpFlags : (repeated ? kKeyRepeatFlags : kKeyDownFlags);
-        Queue(target->handle, down ? WM_KEYDOWN : WM_KEYUP, key, flags, {});
-    }
+    QueueKey(target, key, down, repeated);
 }
 
 bool IsDoubleClick(HWND window, POINT point, ULONGLONG now) {
@@ -198,6 +228,9 @@ WCHAR DefaultCharacter(UINT key) {
 } // namespace
 
 bool PullInput() {
+    // What the keyboard layout types (accents, dead keys, compose) reaches a focus that
+    // edits text; elsewhere the keys go on typing their plain characters.
+    display::Current().AcceptText(EditsText(Manager().focus));
     std::optional<InputEvent> event = display::Current().NextInput();
     if (!event) {
         return false;
@@ -226,6 +259,9 @@ bool PullInput() {
 
 WCHAR CharacterOfKey(UINT key) {
     WCHAR typed = Manager().keyCharacters[key & 0xFF];
+    if (typed == InputEvent::kTypedApart) {
+        return 0;
+    }
     return typed != 0 ? typed : DefaultCharacter(key);
 }
 

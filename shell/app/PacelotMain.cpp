@@ -5,18 +5,33 @@
 
 #include <iostream>
 
+namespace {
+
+using platform::display::SdlScreen;
+
+// What the program ends with when there is no display to show its window on.
+constexpr int kNoDisplay = 2;
+
+} // namespace
+
 int main() {
     // A second start hands over before any window opens.
     if (shell::HandOverToRunningInstance()) {
         return 0;
     }
     std::string error;
-    std::unique_ptr<platform::display::SdlScreen> screen =
-        platform::display::SdlScreen::Open("Pacelot", error);
+    SdlScreen::Failure failure{};
+    std::unique_ptr<SdlScreen> screen =
+        SdlScreen::Open("Pacelot", SdlScreen::Drivers::Real, error, failure);
     if (!screen) {
-        std::cerr << "pacelot: cannot open the screen: " << error << std::endl;
+        if (failure == SdlScreen::Failure::NoDisplay) {
+            std::cerr << "pacelot: needs a display (DISPLAY or WAYLAND_DISPLAY) and found none ("
+                      << error << "); pacelot-sim runs without one" << std::endl;
+        } else {
+            std::cerr << "pacelot: cannot open the window: " << error << std::endl;
+        }
         shell::EndInstance();
-        return 1;
+        return failure == SdlScreen::Failure::NoDisplay ? kNoDisplay : 1;
     }
     platform::display::Install(screen.get());
     int exitCode = shell::RunInstance(GetModuleHandleW(nullptr));

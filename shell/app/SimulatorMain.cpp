@@ -160,10 +160,10 @@ int main(int argc, char** argv) {
     if (options.start) {
         harness.Clock().SetLocalTime(*options.start);
     }
-    shell::sim::Simulator simulator(harness.Screen(), harness.Clock(), std::cin, std::cout,
-                                    std::cerr);
+    shell::sim::Simulator simulator(harness, std::cin, std::cout, std::cerr);
     simulator.Begin();
     int exitCode = WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
     shell::EndInstance();
+    simulator.ReportDroppedExceptions();
     return exitCode;
 }

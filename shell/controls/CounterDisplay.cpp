@@ -118,7 +118,8 @@ void CCounterDisplay::SetValue(LONG value) {
 void CCounterDisplay::NextShowMode() {
     LONG next = showMode_ >= KJoule ? Cal : showMode_ + 1;
     SetShowMode(next);
-    RunDroppingExceptions([&] { ApplicationSettings::CreateKey()->SetLong(kShowModeValue, next); });
+    RunDroppingExceptions("CCounterDisplay::NextShowMode",
+                          [&] { ApplicationSettings::CreateKey()->SetLong(kShowModeValue, next); });
     Invalidate();
 }
 

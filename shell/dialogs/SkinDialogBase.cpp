@@ -94,7 +94,7 @@ SkinDialogBase::~SkinDialogBase() {
 INT_PTR SkinDialogBase::DoModal(HWND owner, LPARAM parameter) {
     dialogBeingCreated = this;
     INT_PTR result = 0;
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("SkinDialogBase::DoModal", [&] {
         HINSTANCE module = ProcessResourceModule::Get();
         HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(layout_.templateId), RT_DIALOG);
         const auto* bytes =
@@ -131,7 +131,7 @@ void SkinDialogBase::Bind(HWND window) {
     window_ = window;
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(&DialogProcedure));
-    RunDroppingExceptions([&] { OpenDialogList::Add(this); });
+    RunDroppingExceptions("SkinDialogBase::Bind", [&] { OpenDialogList::Add(this); });
 }
 
 INT_PTR CALLBACK SkinDialogBase::DialogProcedure(HWND window, UINT message, WPARAM wParam,
@@ -141,7 +141,7 @@ INT_PTR CALLBACK SkinDialogBase::DialogProcedure(HWND window, UINT message, WPAR
         return FALSE;
     }
     INT_PTR result = FALSE;
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("SkinDialogBase::DialogProcedure", [&] {
         if (!dialog->OnMessage(message, wParam, lParam, result)) {
             result = FALSE;
         }

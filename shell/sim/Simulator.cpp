@@ -57,10 +57,9 @@ bool ParseTimeOfDay(std::string_view text, WORD (&fields)[4]) {
 
 } // namespace
 
-Simulator::Simulator(platform::display::HeadlessScreen& screen,
-                     platform::clock::VirtualClock& clock, std::istream& input,
-                     std::ostream& output, std::ostream& errors)
-    : screen_(screen), clock_(clock), script_(screen, clock), input_(input), output_(output),
+Simulator::Simulator(platform::harness::Harness& harness, std::istream& input, std::ostream& output,
+                     std::ostream& errors)
+    : harness_(harness), script_(harness.Screen(), harness.Clock()), input_(input), output_(output),
       errors_(errors) {}
 
 void Simulator::Begin() {
@@ -69,6 +68,7 @@ void Simulator::Begin() {
 
 // Reads lines until one queues steps, then queues the next read behind them.
 bool Simulator::ReadCommand() {
+    ReportDroppedExceptions();
     std::string line;
     while (std::getline(input_, line)) {
         ++lineNumber_;
@@ -119,6 +119,12 @@ bool Simulator::Execute(std::string_view line) {
     return Error("unknown command \"" + std::string(name) + "\"");
 }
 
+void Simulator::ReportDroppedExceptions() {
+    for (const std::string& line : harness_.TakeDebugLines()) {
+        errors_ << "pacelot-sim: " << line << std::endl;
+    }
+}
+
 bool Simulator::Error(const std::string& message) {
     errors_ << "pacelot-sim: line " << lineNumber_ << ": " << message << std::endl;
     return false;
@@ -126,7 +132,7 @@ bool Simulator::Error(const std::string& message) {
 
 void Simulator::Push(const InputEvent& event) {
     script_.Step([this, event] {
-        screen_.Push(event);
+        harness_.Screen().Push(event);
         return true;
     });
 }
@@ -185,12 +191,12 @@ bool Simulator::SetClock(std::string_view arguments) {
         return Error("clock needs a time of day HH:MM:SS.mmm");
     }
     script_.Call([this, fields] {
-        SYSTEMTIME time = clock_.LocalTime();
+        SYSTEMTIME time = harness_.Clock().LocalTime();
         time.wHour = fields[0];
         time.wMinute = fields[1];
         time.wSecond = fields[2];
         time.wMilliseconds = fields[3];
-        clock_.SetLocalTime(time);
+        harness_.Clock().SetLocalTime(time);
     });
     return true;
 }
@@ -201,7 +207,7 @@ bool Simulator::Shot(std::string_view arguments) {
         return Error("shot needs a file name");
     }
     script_.Call([this, path] {
-        if (!platform::harness::WritePng(screen_.Pixels(), path)) {
+        if (!platform::harness::WritePng(harness_.Screen().Pixels(), path)) {
             Error("cannot write \"" + path + "\"");
         }
     });

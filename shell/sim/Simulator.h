@@ -11,9 +11,11 @@
 //   close               close the window as the window manager would: the program ends and
 //                       its session is interrupted, to be restored at the next start
 //   quit                close the program (as the end of input does)
-// Unknown commands and bad arguments print an error line and are skipped.
+// Unknown commands and bad arguments print an error line and are skipped. The trace of each
+// exception the program drops goes to the error stream too, before the next command.
 #pragma once
 
+#include "platform/harness/Harness.h"
 #include "platform/harness/Script.h"
 
 #include <iosfwd>
@@ -24,11 +26,13 @@ namespace shell::sim {
 
 class Simulator {
 public:
-    Simulator(platform::display::HeadlessScreen& screen, platform::clock::VirtualClock& clock,
-              std::istream& input, std::ostream& output, std::ostream& errors);
+    Simulator(platform::harness::Harness& harness, std::istream& input, std::ostream& output,
+              std::ostream& errors);
 
     // Adds the step that reads the next command.
     void Begin();
+    // Writes the traces of the exceptions dropped since the last call to the error stream.
+    void ReportDroppedExceptions();
 
 private:
     bool ReadCommand();
@@ -46,8 +50,7 @@ private:
     void Push(const platform::display::InputEvent& event);
     bool Error(const std::string& message);
 
-    platform::display::HeadlessScreen& screen_;
-    platform::clock::VirtualClock& clock_;
+    platform::harness::Harness& harness_;
     platform::harness::Script script_;
     std::istream& input_;
     std::ostream& output_;

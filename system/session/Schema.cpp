@@ -1,6 +1,6 @@
 #include "system/session/Schema.h"
 
-#include "system/session/Database.h"
+#include "platform/database/Database.h"
 
 #include <string>
 
@@ -67,7 +67,7 @@ constexpr const char* Steps[CurrentVersion] = {Version1};
 
 } // namespace
 
-bool Upgrade(Database& database, long from) {
+bool Upgrade(platform::database::Database& database, long from) {
     if (from >= CurrentVersion) {
         return true;
     }

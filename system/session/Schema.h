@@ -3,7 +3,9 @@
 // earlier version is brought up to date inside one transaction.
 #pragma once
 
+namespace platform::database {
 class Database;
+}
 
 namespace session_schema {
 
@@ -11,6 +13,6 @@ constexpr long CurrentVersion = 1;
 
 // Brings a file of version `from` (0 for a new, empty file) to CurrentVersion; false when
 // a step fails, leaving the file as it was.
-bool Upgrade(Database& database, long from);
+bool Upgrade(platform::database::Database& database, long from);
 
 } // namespace session_schema

@@ -5,27 +5,11 @@
 #include "system/session/TextCoding.h"
 
 #include <cstdio>
-#include <sqlite3.h>
+
+using platform::database::Failure;
+using platform::database::Statement;
 
 namespace {
-
-// Failures that a later attempt may get past: the disk, the permissions, another writer.
-bool IsTransient(int code) {
-    switch (code) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_NOMEM:
-    case SQLITE_PROTOCOL:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void BindProfile(Statement& statement, int first, const ProfileRecord& profile) {
     statement.Bind(first, ToUtf8(profile.name))
@@ -219,10 +203,10 @@ bool SessionStore::WritePending() {
         if ((*change)(database_)) {
             continue;
         }
-        bool transient = IsTransient(database_.ErrorCode());
         KeepError();
         database_.Execute("ROLLBACK");
-        if (transient) {
+        // Every cause but the SQL's own may pass: the disk, the permissions, another writer.
+        if (lastFailure_ != Failure::Other) {
             return false;
         }
         // A change the database refuses for itself would block every later one forever.
@@ -243,8 +227,8 @@ bool SessionStore::WritePending() {
 }
 
 bool SessionStore::KeepError() {
-    lastErrorCode_ = database_.ErrorCode();
-    lastErrorText_ = database_.ErrorText();
+    lastFailure_ = database_.LastFailure();
+    lastErrorText_ = database_.LastFailureText();
     return false;
 }
 

@@ -12,7 +12,7 @@
 // and newer files), SessionStoreRead.cpp (restoring, listing, CSV export).
 #pragma once
 
-#include "system/session/Database.h"
+#include "platform/database/Database.h"
 #include "system/session/SessionRecords.h"
 #include "system/session/StoreMessage.h"
 
@@ -24,6 +24,8 @@
 
 class SessionStore {
 public:
+    using Database = platform::database::Database;
+
     static constexpr int DefaultBusyTimeoutMs = 200;
 
     // texts gives each message in the user's language (see StoreMessage.h).
@@ -100,7 +102,7 @@ private:
     LONGLONG nextSessionId_ = 1;
     LONGLONG nextPageId_ = 1;
     LONGLONG nextRunId_ = 1;
-    int lastErrorCode_ = 0;
+    platform::database::Failure lastFailure_ = platform::database::Failure::None;
     std::string lastErrorText_;
     bool failureNoted_ = false;
     std::optional<String> failureMessage_;

@@ -9,30 +9,27 @@
 #include "system/session/TextCoding.h"
 
 #include <cstdio>
-#include <sqlite3.h>
+
+using platform::database::Failure;
+using platform::database::Statement;
+using platform::database::Step;
 
 namespace {
 
 enum class Health { Sound, Damaged, Unreadable };
 
-// "ok" is the one answer of a sound file; SQLITE_NOTADB and SQLITE_CORRUPT mean a damaged
+// "ok" is the one answer of a sound file; "not a database" and "damaged" mean a damaged
 // one, any other failure (a lock, a permission) says nothing about the file.
-Health CheckHealth(Database& database) {
-    int result = SQLITE_OK;
-    std::string answer;
-    {
-        Statement& statement = database.Prepare("PRAGMA integrity_check");
-        result = statement.Step();
-        if (result == SQLITE_ROW) {
-            answer = statement.Text(0);
-        }
-        statement.Reset();
-    }
-    int code = result == SQLITE_ROW ? SQLITE_OK : database.ErrorCode();
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
+Health CheckHealth(platform::database::Database& database) {
+    Statement& statement = database.Prepare("PRAGMA integrity_check");
+    Step step = statement.Next();
+    std::string answer = step == Step::Row ? statement.Text(0) : std::string();
+    Failure failure = step == Step::Row ? Failure::None : database.LastFailure();
+    statement.Reset();
+    if (failure == Failure::Damaged) {
         return Health::Damaged;
     }
-    if (code != SQLITE_OK) {
+    if (failure != Failure::None) {
         return Health::Unreadable;
     }
     return answer == "ok" ? Health::Sound : Health::Damaged;
@@ -164,15 +161,12 @@ OpenResult SessionStore::Recreate() {
 // ---- Messages ----
 
 String SessionStore::CauseText() const {
-    switch (lastErrorCode_) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
+    switch (lastFailure_) {
+    case Failure::Busy:
         return texts_(StoreMessage::CauseLocked);
-    case SQLITE_FULL:
+    case Failure::Full:
         return texts_(StoreMessage::CauseFull);
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
+    case Failure::ReadOnly:
         return texts_(StoreMessage::CauseReadOnly);
     default:
         return FromUtf8(lastErrorText_);

@@ -6,8 +6,10 @@
 #include "system/session/CsvWriter.h"
 #include "system/session/TextCoding.h"
 
-#include <sqlite3.h>
 #include <unordered_map>
+
+using platform::database::Statement;
+using platform::database::Step;
 
 namespace {
 
@@ -38,15 +40,15 @@ ProfileRecord ProfileAt(const Statement& row, int column) {
 }
 
 // Ends a query; true when it ran to its last row.
-bool Finish(Statement& statement, int result) {
+bool Finish(Statement& statement, Step step) {
     statement.Reset();
-    return result == SQLITE_DONE;
+    return step == Step::Done;
 }
 
 // Read transactions see one snapshot of the file across their queries.
 class ReadTransaction {
 public:
-    explicit ReadTransaction(Database& database) : database_(database) {
+    explicit ReadTransaction(platform::database::Database& database) : database_(database) {
         open_ = !database.InTransaction() && database.Execute("BEGIN");
     }
     ~ReadTransaction() {
@@ -58,7 +60,7 @@ public:
     ReadTransaction& operator=(const ReadTransaction&) = delete;
 
 private:
-    Database& database_;
+    platform::database::Database& database_;
     bool open_;
 };
 
@@ -89,7 +91,7 @@ std::optional<SessionRecord> SessionStore::LoadInterrupted() {
     {
         Statement& newest = database_.Prepare(
             "SELECT id FROM session WHERE end_utc IS NULL ORDER BY id DESC LIMIT 1");
-        if (newest.Step() == SQLITE_ROW) {
+        if (newest.Next() == Step::Row) {
             id = newest.Integer(0);
         }
         newest.Reset();
@@ -111,8 +113,7 @@ std::optional<SessionRecord> SessionStore::Load(LONGLONG sessionId, bool openPag
         "SELECT id, start_utc, start_offset, end_utc, end_offset, active_index FROM session "
         "WHERE id = ?1");
     head.Bind(1, sessionId);
-    int result = head.Step();
-    if (result != SQLITE_ROW) {
+    if (head.Next() != Step::Row) {
         head.Reset();
         return std::nullopt;
     }
@@ -125,7 +126,8 @@ std::optional<SessionRecord> SessionStore::Load(LONGLONG sessionId, bool openPag
     std::unordered_map<LONGLONG, std::size_t> pageIndex;
     Statement& pages = database_.Prepare(openPagesOnly ? OpenPagesSql : AllPagesSql);
     pages.Bind(1, sessionId);
-    while ((result = pages.Step()) == SQLITE_ROW) {
+    Step result;
+    while ((result = pages.Next()) == Step::Row) {
         PageRecord page;
         page.pageId = pages.Integer(0);
         page.kind = static_cast<LONG>(pages.Integer(1));
@@ -145,7 +147,7 @@ std::optional<SessionRecord> SessionStore::Load(LONGLONG sessionId, bool openPag
     std::unordered_map<LONGLONG, std::pair<std::size_t, std::size_t>> runIndex;
     Statement& runs = database_.Prepare(RunsSql);
     runs.Bind(1, sessionId);
-    while ((result = runs.Step()) == SQLITE_ROW) {
+    while ((result = runs.Next()) == Step::Row) {
         auto page = pageIndex.find(runs.Integer(1));
         if (page == pageIndex.end()) {
             continue; // a closed page's run, when only the open pages are wanted
@@ -161,7 +163,7 @@ std::optional<SessionRecord> SessionStore::Load(LONGLONG sessionId, bool openPag
 
     Statement& splits = database_.Prepare(SplitsSql);
     splits.Bind(1, sessionId);
-    while ((result = splits.Step()) == SQLITE_ROW) {
+    while ((result = splits.Next()) == Step::Row) {
         auto run = runIndex.find(splits.Integer(0));
         if (run == runIndex.end()) {
             continue;
@@ -189,7 +191,7 @@ std::vector<SessionSummary> SessionStore::ListSessions() {
                           "(SELECT count(*) FROM split JOIN run ON split.run_id = run.id "
                           " JOIN page ON run.page_id = page.id WHERE page.session_id = session.id) "
                           "FROM session ORDER BY session.id");
-    while (list.Step() == SQLITE_ROW) {
+    while (list.Next() == Step::Row) {
         sessions.push_back(SessionSummary{list.Integer(0), WallAt(list, 1), OptionalWallAt(list, 3),
                                           static_cast<LONG>(list.Integer(5)),
                                           static_cast<LONG>(list.Integer(6)),

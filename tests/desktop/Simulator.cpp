@@ -36,9 +36,16 @@ std::vector<Picture> SimulatorScreens(const std::string& folder,
     Launch launch({PACELOT_SIMULATOR, "--registry", folder + "/simulator.reg"});
     launch.argv.insert(launch.argv.end(), options.begin(), options.end());
     launch.inputFile = scriptFile;
+    launch.outputFile = folder + "/simulator.errors";
     Finished finished = RunToEnd(launch, kSimulatorLimit);
     if (finished.exitCode != 0) {
         throw std::runtime_error("the simulator ended with " + std::to_string(finished.exitCode));
+    }
+    std::ifstream errors(launch.outputFile);
+    for (std::string line; std::getline(errors, line);) {
+        if (line.starts_with("pacelot-sim: dropped ")) {
+            throw std::runtime_error("the program " + line.substr(13));
+        }
     }
     std::vector<Picture> screens;
     for (const std::string& shot : shots) {

@@ -11,7 +11,7 @@ namespace desktoptest {
 
 // Runs the script (one command a line) with the given extra options, in folder; every
 // `shot NAME` of it is read back, in order. Throws std::runtime_error when the simulator
-// fails or a screenshot is missing.
+// fails, the program drops an exception or a screenshot is missing.
 std::vector<Picture> SimulatorScreens(const std::string& folder,
                                       const std::vector<std::string>& script,
                                       const std::vector<std::string>& options = {});

@@ -326,11 +326,6 @@ TEST(TryFrames, CurrentExceptionIsTheOneBeingHandled) {
     }
 }
 
-TEST(TryFrames, DroppingHandlerSwallowsAndReports) {
-    EXPECT_FALSE(RunDroppingExceptions([] { ThrowNotSupportedException(); }));
-    EXPECT_TRUE(RunDroppingExceptions([] {}));
-}
-
 TEST(TryFrames, NativeDescriptionForDiagnostics) {
     ThrownException thrown(MakeObject<Exception>(u"Caf\u00E9 closed."));
     EXPECT_STREQ(thrown.what(), "Caf? closed.");

@@ -55,6 +55,23 @@ String WindowText(HWND window) {
     return String(text.data());
 }
 
+// A name of nothing but spaces would give a blank tab, as an empty one would.
+bool IsBlank(const String& text) {
+    for (const WCHAR* c = text.GetBuffer(); *c != 0; ++c) {
+        if (*c != u' ') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A bad field: the user hears it and finds the focus on it; the dialog stays.
+bool Refuse(HWND dialog, int id) {
+    MessageBeep(DefaultBeep);
+    SetFocus(GetDlgItem(dialog, id));
+    return false;
+}
+
 } // namespace
 
 CParametersDialog::CParametersDialog(const AthleteProfile& profile) : profile_(profile) {}
@@ -133,13 +150,14 @@ void CParametersDialog::Accept() {
 
 bool CParametersDialog::ReadFields(AthleteProfile& profile) {
     profile.name = WindowText(GetDlgItem(Window(), IDC_NAME));
+    if (IsBlank(profile.name)) {
+        return Refuse(Window(), IDC_NAME);
+    }
     for (const NumberField& field : NumberFields) {
         BOOL translated = FALSE;
         UINT value = GetDlgItemInt(Window(), field.id, &translated, TRUE);
         if (!translated) {
-            MessageBeep(DefaultBeep);
-            SetFocus(GetDlgItem(Window(), field.id));
-            return false;
+            return Refuse(Window(), field.id);
         }
         profile.*field.value = static_cast<LONG>(value);
     }
@@ -147,7 +165,7 @@ bool CParametersDialog::ReadFields(AthleteProfile& profile) {
 }
 
 void CParametersDialog::StoreDefaults() const {
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("CParametersDialog::StoreDefaults", [&] {
         InterfacePtr<IRegKey> key = ApplicationSettings::CreateKey();
         key->SetString(u"OptionName", profile_.name);
         key->SetBoolean(u"OptionIsMan", profile_.man);

@@ -36,6 +36,7 @@ bool CLanguageDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case ID_LANGUAGE_OK:
+        case IDOK: // Enter, the action key, confirms as Ok does, as a desktop user expects
             StoreChoice();
             End(IDOK);
             result = TRUE;
@@ -43,11 +44,6 @@ bool CLanguageDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
         case IDCANCEL:
         case ID_ABOUT_CLOSE:
             End(LOWORD(wParam));
-            result = TRUE;
-            return true;
-        case IDOK:
-            // The action key belongs to the spin box; it does not close the dialog.
-            SendMessageW(list_, WM_COMMAND, IDOK, 0);
             result = TRUE;
             return true;
         default:
@@ -90,7 +86,7 @@ void CLanguageDialog::FillList() {
 // ---- Storing the choice
 
 void CLanguageDialog::StoreChoice() {
-    RunDroppingExceptions([&] {
+    RunDroppingExceptions("CLanguageDialog::StoreChoice", [&] {
         LRESULT row = SendMessageW(list_, LB_GETCURSEL, 0, 0);
         String id = String::FromObject(languageIds_->Item(static_cast<LONG>(row)));
         ApplicationSettings::CreateKey()->SetString(LanguageSetting, id);

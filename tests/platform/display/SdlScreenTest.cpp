@@ -1,5 +1,5 @@
-// The SDL screen, through SDL's dummy video driver: scaled presenting of changed rectangles
-// and the keys that stand in for the handheld's.
+// The SDL screen, through SDL's dummy video driver: scaled presenting of changed rectangles,
+// the fit in a resized window, text input and the keys that stand in for the handheld's.
 
 #include "platform/display/SdlScreen.h"
 #include "platform/display/Keys.h"
@@ -8,24 +8,54 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform::display {
 namespace {
 
-TEST(SdlScreen, PresentsOnlyTheChangedRectanglesScaledWithoutSmoothing) {
+// A window on SDL's dummy driver at scale 2 (PACELOT_SCALE).
+std::unique_ptr<SdlScreen> OpenDummy() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("PACELOT_SCALE", "2", 1);
     std::string error;
-    auto screen = SdlScreen::Open("test", error);
-    ASSERT_NE(screen, nullptr) << error;
-    EXPECT_EQ(screen->Scale(), 2);
+    SdlScreen::Failure failure{};
+    auto screen = SdlScreen::Open("test", SdlScreen::Drivers::Any, error, failure);
+    unsetenv("PACELOT_SCALE");
+    EXPECT_NE(screen, nullptr) << error;
+    return screen;
+}
 
+void FillScreen(SdlScreen& screen, std::uint32_t colour) {
     for (int y = 0; y < kScreenHeight; ++y) {
         for (int x = 0; x < kScreenWidth; ++x) {
-            screen->Pixels().SetPixel(x, y, 0x00FF0000);
+            screen.Pixels().SetPixel(x, y, colour);
         }
     }
+}
+
+// Handles the events SDL has queued, returning what they became.
+std::vector<InputEvent> Drain(SdlScreen& screen) {
+    std::vector<InputEvent> events;
+    while (std::optional<InputEvent> event = screen.NextInput()) {
+        events.push_back(*event);
+    }
+    return events;
+}
+
+void PushEvent(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST(SdlScreen, PresentsOnlyTheChangedRectanglesScaledWithoutSmoothing) {
+    auto screen = OpenDummy();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Placement().scale, 2);
+
+    FillScreen(*screen, 0x00FF0000);
     screen->Pixels().SetPixel(11, 10, 0x000000FF);
     screen->Present(gdi::Region(RECT{10, 10, 12, 11}));
     EXPECT_EQ(screen->WindowPixel(20, 20), 0x00FF0000u);
@@ -33,19 +63,133 @@ TEST(SdlScreen, PresentsOnlyTheChangedRectanglesScaledWithoutSmoothing) {
     EXPECT_EQ(screen->WindowPixel(23, 21), 0x000000FFu); // a hard edge: 2 x 2 copies
     EXPECT_EQ(screen->WindowPixel(24, 20), 0u);          // outside: not presented
     EXPECT_EQ(screen->WindowPixel(20, 22), 0u);
-    unsetenv("PACELOT_SCALE");
 }
 
-TEST(SdlScreen, ScaleComesFromTheSettingOrDefaultsToThree) {
+TEST(SdlScreen, OnlyARealVideoDriverOpensAWindowForPeople) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    SdlScreen::Failure failure{};
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(SdlScreen::Open("test", SdlScreen::Drivers::Real, error, failure), nullptr);
+    EXPECT_EQ(failure, SdlScreen::Failure::NoDisplay);
+    EXPECT_EQ(error, "neither is set");
+    // A display is named, but SDL is told to use its dummy driver.
+    setenv("DISPLAY", ":none", 1);
+    EXPECT_EQ(SdlScreen::Open("test", SdlScreen::Drivers::Real, error, failure), nullptr);
+    EXPECT_EQ(failure, SdlScreen::Failure::NoDisplay);
+    EXPECT_NE(error.find("dummy"), std::string::npos) << error;
+    unsetenv("DISPLAY");
+}
+
+// A larger window draws the screen at the largest whole scale that fits, centred on the
+// dark panel colour, and the mouse maps through the same scale and offset.
+TEST(SdlScreen, AResizedWindowCentresTheScreenAtTheLargestScaleAndMapsThePen) {
+    auto screen = OpenDummy();
+    ASSERT_NE(screen, nullptr);
+    FillScreen(*screen, 0x00FFFFFF);
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 100 && window == nullptr; ++id) {
+        window = SDL_GetWindowFromID(id); // the screen's window: the only one open
+    }
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 600, 700); // scale 3 (528 x 660), offset (36, 20)
+    Drain(*screen);
+    EXPECT_EQ(screen->Placement().scale, 3);
+    EXPECT_EQ(screen->Placement().offset.x, 36);
+    EXPECT_EQ(screen->Placement().offset.y, 20);
+    EXPECT_EQ(screen->WindowPixel(35, 20), 0x00101E26u) << "the margin";
+    EXPECT_EQ(screen->WindowPixel(36, 20), 0x00FFFFFFu);
+    EXPECT_EQ(screen->WindowPixel(36 + 527, 20 + 659), 0x00FFFFFFu);
+    EXPECT_EQ(screen->WindowPixel(36 + 528, 20 + 659), 0x00101E26u);
+
+    auto button = [](Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    };
+    PushEvent(button(SDL_MOUSEBUTTONDOWN, 10, 10)); // in the margin: no pen
+    PushEvent(button(SDL_MOUSEBUTTONUP, 10, 10));
+    PushEvent(button(SDL_MOUSEBUTTONDOWN, 36 + 3 * 100 + 2, 20 + 3 * 50));
+    PushEvent(button(SDL_MOUSEBUTTONUP, 599, 0)); // released beyond the screen's corner
+    std::vector<InputEvent> pen = Drain(*screen);
+    ASSERT_EQ(pen.size(), 2u);
+    EXPECT_EQ(pen[0].kind, InputEvent::Kind::PenDown);
+    EXPECT_EQ(pen[0].point.x, 100);
+    EXPECT_EQ(pen[0].point.y, 50);
+    EXPECT_EQ(pen[1].kind, InputEvent::Kind::PenUp);
+    EXPECT_EQ(pen[1].point.x, kScreenWidth - 1);
+    EXPECT_EQ(pen[1].point.y, 0);
+}
+
+// While the focus edits text, SDL's text input types: every UTF-16 unit of its UTF-8 text
+// is a character, and the key that typed it types nothing more.
+TEST(SdlScreen, TextInputTypesWhatTheLayoutProducesUnitByUnit) {
+    auto screen = OpenDummy();
+    ASSERT_NE(screen, nullptr);
+    auto keyDown = [](SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        return event;
+    };
+    auto text = [](const char* utf8) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
+        return event;
+    };
+    PushEvent(keyDown(SDLK_e));
+    std::vector<InputEvent> plain = Drain(*screen);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].character, u'e') << "without an edit the key types itself";
+
+    screen->AcceptText(true);
+    PushEvent(keyDown(SDLK_e));
+    PushEvent(text("\xC3\xA9\xC3\x9F\xF0\x9F\x8F\x83")); // é ß and a runner outside the BMP
+    PushEvent(keyDown(SDLK_RETURN));
+    std::vector<InputEvent> typed = Drain(*screen);
+    ASSERT_EQ(typed.size(), 6u);
+    EXPECT_EQ(typed[0].kind, InputEvent::Kind::KeyDown);
+    EXPECT_EQ(typed[0].character, InputEvent::kTypedApart);
+    const char16_t expected[] = {u'\u00E9', u'\u00DF', 0xD83C, 0xDFC3};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(typed[i + 1].kind, InputEvent::Kind::Character);
+        EXPECT_EQ(typed[i + 1].character, expected[i]) << i;
+    }
+    EXPECT_EQ(typed[5].key, static_cast<UINT>(VK_RETURN));
+    EXPECT_EQ(typed[5].character, 0) << "Enter keeps its own character";
+}
+
+TEST(SdlScreen, TheScaleComesFromTheSettingOrFromTheDesktop) {
     struct Case {
         const char* value;
-        int scale;
+        std::optional<int> scale;
+        bool refused;
     };
     for (const Case& c :
-         {Case{nullptr, 3}, Case{"", 3}, Case{"1", 1}, Case{"4", 4}, Case{"8", 8}, Case{"0", 3},
-          Case{"9", 3}, Case{"-2", 3}, Case{"2x", 3}, Case{"big", 3}}) {
-        EXPECT_EQ(ScaleFromSetting(c.value), c.scale) << (c.value ? c.value : "(unset)");
+         {Case{nullptr, {}, false}, Case{"", {}, false}, Case{"1", 1, false}, Case{"4", 4, false},
+          Case{"8", 8, false}, Case{"0", {}, true}, Case{"9", {}, true}, Case{"-2", {}, true},
+          Case{"2x", {}, true}, Case{" 3", {}, true}, Case{"big", {}, true}}) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        ScaleSetting setting = ReadScaleSetting(c.value);
+        EXPECT_EQ(setting.scale, c.scale);
+        EXPECT_EQ(!setting.refusal.empty(), c.refused);
+        if (c.refused) {
+            EXPECT_NE(setting.refusal.find("from 1 to 8"), std::string::npos) << setting.refusal;
+        }
     }
+    // 90 % of the usable height: 4K, full HD, 768 lines, a tiny or a narrow desktop.
+    EXPECT_EQ(FirstScale(3840, 2120), 8);
+    EXPECT_EQ(FirstScale(1920, 1050), 4);
+    EXPECT_EQ(FirstScale(1366, 740), 3);
+    EXPECT_EQ(FirstScale(1024, 728), 2);
+    EXPECT_EQ(FirstScale(300, 200), 1);
+    EXPECT_EQ(FirstScale(400, 2000), 2);
+    EXPECT_EQ(ScaleFitting(175, 1000), 1);
 }
 
 TEST(SdlScreen, DesktopKeysBecomeTheHandheldsKeys) {
@@ -57,7 +201,7 @@ TEST(SdlScreen, DesktopKeysBecomeTheHandheldsKeys) {
         WCHAR typed;
     };
     for (const Case& c : {
-             Case{'1', '1', u'1'}, Case{'a', 'A', u'a'}, Case{27, VK_ESCAPE, 0},
+             Case{'1', '1', u'1'}, Case{'a', 'A', u'a'}, Case{27, VK_DESKTOP_ESCAPE, 0},
              Case{8, VK_BACK, 0}, Case{13, VK_RETURN, 0}, Case{' ', VK_SPACE, u' '},
              Case{kScancodeKey | 58, VK_F1, 0}, Case{kScancodeKey | 59, VK_F2, 0},
              Case{kScancodeKey | 65, VK_F8, 0}, Case{kScancodeKey | 66, VK_F9, 0},

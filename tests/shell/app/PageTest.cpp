@@ -6,6 +6,7 @@
 #include "system/ApplicationSettings.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -49,6 +50,15 @@ TEST_F(PageTest, UnitsCycleAndAreStored) {
             EXPECT_EQ(CounterText(0), step.shown);
         });
     }
+    EXPECT_EQ(Run(), 0);
+}
+
+// The settings file lies under a plain file, so storing the unit fails.
+TEST_F(PageTest, AUnitThatCannotBeStoredIsShownAndLeavesATrace) {
+    std::ofstream(runtime.Path() + "/plain") << "not a folder\n";
+    setenv("PACELOT_REGISTRY", (runtime.Path() + "/plain/registry.reg").c_str(), 1);
+    ExpectDroppedException("Exception in CCounterDisplay::NextShowMode: ");
+    script.Press(VK_F8).Call([] { EXPECT_EQ(CounterText(0), u"0 kCal"); });
     EXPECT_EQ(Run(), 0);
 }
 

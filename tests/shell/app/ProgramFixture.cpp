@@ -20,6 +20,31 @@ ProgramFixture::~ProgramFixture() {
     platform::module::OverrideExecutablePath(u"");
 }
 
+void ProgramFixture::TearDown() {
+    std::vector<bool> met(expectedDrops_.size(), false);
+    for (const std::string& line : harness.TakeDebugLines()) {
+        bool expected = false;
+        for (std::size_t i = 0; i < expectedDrops_.size(); ++i) {
+            if (line.find(expectedDrops_[i]) != std::string::npos) {
+                met[i] = expected = true;
+            }
+        }
+        if (!expected) {
+            ADD_FAILURE() << "unexpected trace: " << line;
+        }
+    }
+    for (std::size_t i = 0; i < expectedDrops_.size(); ++i) {
+        if (!met[i]) {
+            ADD_FAILURE() << "no dropped exception's trace contains \"" << expectedDrops_[i]
+                          << "\"";
+        }
+    }
+}
+
+void ProgramFixture::ExpectDroppedException(const std::string& text) {
+    expectedDrops_.push_back(text);
+}
+
 std::string ProgramFixture::BuildApplicationFolder() {
     const char* folder = std::getenv("PACELOT_APP_DIR");
     return folder != nullptr ? folder : "";

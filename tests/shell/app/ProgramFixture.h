@@ -2,7 +2,8 @@
 // queues script steps (input, time, checks) and then runs WinMain, whose loop carries them
 // out while it is idle. Every test has its own settings file and runtime folder. Whatever
 // the program made of the platform (GDI objects, device contexts, windows, timers) must be
-// gone when it ends, or the test fails, as for the class library's objects.
+// gone when it ends, or the test fails, as for the class library's objects; it fails too
+// when the program drops an exception that the test does not expect.
 #pragma once
 
 #include "platform/harness/Harness.h"
@@ -33,6 +34,11 @@ public:
 protected:
     ProgramFixture();
     ~ProgramFixture() override;
+    void TearDown() override;
+
+    // Says that the program drops an exception whose trace contains text; the test fails
+    // when none does.
+    void ExpectDroppedException(const std::string& text);
 
     // Runs the program until the script ends; the exit code.
     int Run();
@@ -48,5 +54,6 @@ protected:
     platform::harness::Script script{harness.Screen(), harness.Clock()};
 
 private:
+    std::vector<std::string> expectedDrops_;
     platform::harness::LiveResources before_ = platform::harness::CountLiveResources();
 };

@@ -109,14 +109,15 @@ ChildProcess::ChildProcess(const Launch& launch) {
             Fail("pipe");
         }
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    const int firstToFile = launch.captureOutput ? 2 : 1;
+    if (launch.outputFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, firstToFile, "/dev/null", O_WRONLY, 0);
     } else {
-        if (launch.outputFile.empty()) {
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        } else {
-            posix_spawn_file_actions_addopen(&actions, 1, launch.outputFile.c_str(),
-                                             O_WRONLY | O_CREAT | O_APPEND, 0600);
-        }
+        posix_spawn_file_actions_addopen(&actions, firstToFile, launch.outputFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+    }
+    if (!launch.captureOutput) {
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
     int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());

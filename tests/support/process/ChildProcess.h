@@ -23,7 +23,7 @@ struct Launch {
     std::map<std::string, std::string> environment;
     std::string inputFile; // standard input; /dev/null when empty
     // Standard output: captured for the Read functions, else sent with standard error to
-    // outputFile (/dev/null when empty).
+    // outputFile (/dev/null when empty); when captured, standard error alone goes there.
     bool captureOutput = false;
     std::string outputFile;
 };

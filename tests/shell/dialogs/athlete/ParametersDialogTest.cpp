@@ -1,5 +1,5 @@
-// The parameters dialog: the profile in its fields, reading them back, refusing a field
-// that holds no number, and storing the defaults.
+// The parameters dialog: the profile in its fields, reading them back, refusing an empty
+// name or a field that holds no number, and storing the defaults.
 #include "tests/shell/dialogs/SkinDialogFixture.h"
 
 #include "shell/dialogs/OpenDialogList.h"
@@ -142,10 +142,10 @@ TEST_P(ParametersBadFieldTest, BeepsFocusesTheFieldAndStaysOpenWithNothingChange
     unsigned beepsBefore = harness.Beeps();
     script
         .Call([&] {
+            SetDlgItemTextW(Dialog(), IDC_NAME, u"Changed");
             for (const auto& [id, text] : GetParam().texts) {
                 SetDlgItemTextW(Dialog(), id, text);
             }
-            SetDlgItemTextW(Dialog(), IDC_NAME, u"Changed");
             SendDlgItemMessageW(Dialog(), IDC_SAVE_DEFAULTS, BM_SETCHECK, BST_CHECKED, 0);
         })
         .Press(VK_F1)
@@ -162,7 +162,10 @@ TEST_P(ParametersBadFieldTest, BeepsFocusesTheFieldAndStaysOpenWithNothingChange
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ParametersBadFieldTest,
-    ::testing::Values(BadField{"EmptyAge", {{IDC_AGE, u""}}, IDC_AGE},
+    ::testing::Values(BadField{"EmptyName", {{IDC_NAME, u""}}, IDC_NAME},
+                      BadField{"NameOfSpaces", {{IDC_NAME, u"   "}}, IDC_NAME},
+                      BadField{"NameBeforeAge", {{IDC_AGE, u""}, {IDC_NAME, u""}}, IDC_NAME},
+                      BadField{"EmptyAge", {{IDC_AGE, u""}}, IDC_AGE},
                       BadField{"LettersInHeight", {{IDC_HEIGHT, u"tall"}}, IDC_HEIGHT},
                       BadField{"EmptyWeight", {{IDC_WEIGHT, u""}}, IDC_WEIGHT},
                       BadField{
@@ -206,6 +209,22 @@ TEST_F(ParametersDialogTest, BackIsBackspaceInTheFocusedFieldAndLeavesTheDialogO
         .Press(VK_F1);
     EXPECT_EQ(parameters.DoModal(owner), IDOK);
     EXPECT_EQ(parameters.Profile().name, u"An");
+}
+
+// The desktop's Escape is Cancel wherever the focus is, an edit included; nothing changes.
+TEST_F(ParametersDialogTest, EscapeCancelsWhicheverFieldHasTheFocus) {
+    for (int focus : {IDC_NAME, IDC_AGE, IDC_SEX, IDC_SAVE_DEFAULTS}) {
+        SCOPED_TRACE(focus);
+        CParametersDialog parameters(SampleProfile());
+        script
+            .Call([&] {
+                SetDlgItemTextW(Dialog(), IDC_NAME, u"Changed");
+                SetFocus(GetDlgItem(Dialog(), focus));
+            })
+            .Press(VK_DESKTOP_ESCAPE);
+        EXPECT_EQ(parameters.DoModal(owner), IDCANCEL);
+        ExpectSameProfile(parameters.Profile(), SampleProfile());
+    }
 }
 
 // A plain file where the settings file's folder should be makes every write fail.

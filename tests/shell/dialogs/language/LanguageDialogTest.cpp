@@ -1,5 +1,5 @@
 // The language dialog: the list of installed languages, the stored choice selected, and
-// what Ok, Cancel and the action key do with "LangID".
+// what Ok, Cancel, Escape and Enter (the action key) do with "LangID".
 #include "tests/shell/dialogs/SkinDialogFixture.h"
 
 #include "shell/dialogs/OpenDialogList.h"
@@ -135,9 +135,23 @@ TEST_F(LanguageDialogTest, CancelStoresNothingEvenAfterTheSelectionMoved) {
     }
 }
 
-TEST_F(LanguageDialogTest, TheActionKeyLeavesTheDialogOpen) {
+TEST_F(LanguageDialogTest, EnterConfirmsTheChoiceAsOkDoes) {
+    InstallShipped({German});
     CLanguageDialog dialog;
-    script.Press(VK_RETURN).Call([&] { EXPECT_NE(GetTopDialogWindow(), nullptr); }).Press(VK_F2);
+    script.Press(VK_RIGHT).Press(VK_RETURN);
+    EXPECT_EQ(dialog.DoModal(owner), IDOK);
+    EXPECT_EQ(StoredLanguage(), u"0407");
+}
+
+// The desktop's Escape cancels; Backspace stays the handheld's Back key, which the list
+// does not take, so the dialog stays.
+TEST_F(LanguageDialogTest, EscapeCancelsAndBackspaceLeavesTheDialogOpen) {
+    InstallShipped({German});
+    CLanguageDialog dialog;
+    script.Press(VK_RIGHT)
+        .Press(VK_BACK)
+        .Call([&] { EXPECT_NE(GetTopDialogWindow(), nullptr); })
+        .Press(VK_DESKTOP_ESCAPE);
     EXPECT_EQ(dialog.DoModal(owner), IDCANCEL);
     EXPECT_EQ(StoredLanguage(), std::nullopt);
 }

@@ -1,6 +1,8 @@
-#include "system/session/Database.h"
+#include "platform/database/Database.h"
 
 #include <sqlite3.h>
+
+namespace platform::database {
 
 Statement::Statement(sqlite3* connection, const char* sql) {
     if (sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) !=
@@ -25,22 +27,27 @@ Statement& Statement::Bind(int index, const std::string& utf8) {
     return *this;
 }
 
-Statement& Statement::BindNull(int index) {
-    sqlite3_bind_null(statement_, index);
-    return *this;
-}
-
-int Statement::Step() {
-    return statement_ == nullptr ? SQLITE_ERROR : sqlite3_step(statement_);
+Step Statement::Next() {
+    if (statement_ == nullptr) {
+        return Step::Failed;
+    }
+    switch (sqlite3_step(statement_)) {
+    case SQLITE_ROW:
+        return Step::Row;
+    case SQLITE_DONE:
+        return Step::Done;
+    default:
+        return Step::Failed;
+    }
 }
 
 bool Statement::Run() {
-    int result = Step();
-    while (result == SQLITE_ROW) {
-        result = Step();
+    Step step = Next();
+    while (step == Step::Row) {
+        step = Next();
     }
     Reset();
-    return result == SQLITE_DONE;
+    return step == Step::Done;
 }
 
 void Statement::Reset() {
@@ -59,9 +66,10 @@ LONGLONG Statement::Integer(int column) const {
 std::string Statement::Text(int column) const {
     const unsigned char* text = sqlite3_column_text(statement_, column);
     int size = sqlite3_column_bytes(statement_, column);
-    return text == nullptr
-               ? std::string()
-               : std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
 }
 
 bool Statement::IsNull(int column) const {
@@ -72,17 +80,16 @@ Database::~Database() {
     Close();
 }
 
-int Database::Open(const std::string& path, Access access, int busyTimeoutMs) {
+bool Database::Open(const std::string& path, Access access, int busyTimeoutMs) {
     Close();
-    int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+    int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                 SQLITE_OPEN_NOFOLLOW;
     int result = sqlite3_open_v2(path.c_str(), &connection_, flags, nullptr);
     if (connection_ != nullptr) {
         sqlite3_extended_result_codes(connection_, 1);
         sqlite3_busy_timeout(connection_, busyTimeoutMs);
     }
-    return result;
+    return result == SQLITE_OK;
 }
 
 void Database::Close() {
@@ -107,17 +114,46 @@ bool Database::Execute(const char* sql) {
 
 LONGLONG Database::QueryInteger(const char* sql, LONGLONG fallback) {
     Statement statement(connection_, sql);
-    return statement.Step() == SQLITE_ROW ? statement.Integer(0) : fallback;
+    return statement.Next() == Step::Row ? statement.Integer(0) : fallback;
 }
 
 bool Database::InTransaction() const {
     return connection_ != nullptr && sqlite3_get_autocommit(connection_) == 0;
 }
 
-int Database::ErrorCode() const {
-    return connection_ == nullptr ? SQLITE_CANTOPEN : sqlite3_errcode(connection_) & 0xff;
+Failure Database::LastFailure() const {
+    if (connection_ == nullptr) {
+        return Failure::ReadOnly;
+    }
+    switch (sqlite3_errcode(connection_) & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return Failure::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Failure::Busy;
+    case SQLITE_FULL:
+        return Failure::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return Failure::ReadOnly;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Failure::Damaged;
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+        return Failure::Io;
+    default:
+        return Failure::Other;
+    }
 }
 
-std::string Database::ErrorText() const {
+std::string Database::LastFailureText() const {
     return connection_ == nullptr ? sqlite3_errstr(SQLITE_CANTOPEN) : sqlite3_errmsg(connection_);
 }
+
+} // namespace platform::database

@@ -1,0 +1,39 @@
+#include "ProgramFixture.h"
+
+#include "shell/sim/Simulator.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The simulator in-process: its commands come from a string, its output and errors go to
+// strings.
+class SimulatorTest : public ProgramFixture {
+protected:
+    void RunCommands(const std::string& commands) {
+        std::istringstream input(commands);
+        shell::sim::Simulator simulator(harness, input, output, errors);
+        simulator.Begin();
+        EXPECT_EQ(Run(), 0);
+        simulator.ReportDroppedExceptions();
+    }
+
+    std::ostringstream output;
+    std::ostringstream errors;
+};
+
+// The settings file lies under a plain file, so storing the unit fails.
+TEST_F(SimulatorTest, DroppedExceptionsGoToTheErrorStream) {
+    std::ofstream(runtime.Path() + "/plain") << "not a folder\n";
+    setenv("PACELOT_REGISTRY", (runtime.Path() + "/plain/registry.reg").c_str(), 1);
+    RunCommands("key f8\nkey f8\n");
+    std::string expected = "pacelot-sim: dropped Exception in CCounterDisplay::NextShowMode: ";
+    std::string written = errors.str();
+    std::size_t first = written.find(expected);
+    EXPECT_EQ(first, 0u) << written;
+    EXPECT_NE(written.find("\n" + expected, first), std::string::npos) << written;
+}
+
+} // namespace
