@@ -80,7 +80,7 @@ bool CMainFrame::PreviewCommandKey(UINT key) {
         ActivePage()->NextShowMode();
         return true;
     case VK_F9:
-        AddPage(false);
+        AddPage(Silent::No);
         return true;
     default:
         return false;

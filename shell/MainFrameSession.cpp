@@ -27,7 +27,7 @@ void CMainFrame::OpenSession() {
         if (sessionId_ == 0) {
             sessionId_ = store_->BeginSession(WallTime::Now());
         }
-        AddPage(true);
+        AddPage(Silent::Yes);
     }
 }
 

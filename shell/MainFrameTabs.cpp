@@ -57,7 +57,7 @@ void CMainFrame::SetTabStripHeight(int height) {
                TRUE);
 }
 
-void CMainFrame::AddPage(bool silent) {
+void CMainFrame::AddPage(Silent silent) {
     String title = NextPageTitle();
     InterfacePtr<CMainView> page;
     try {
@@ -73,7 +73,8 @@ void CMainFrame::AddPage(bool silent) {
         return;
     }
     int index = PageCount() - 1;
-    LONGLONG pageId = store_->AddPage(index, TimerKind::Chronometer, page->StoredProfile());
+    LONGLONG pageId =
+        store_->AddPage(index, static_cast<LONG>(TimerKind::Chronometer), page->StoredProfile());
     page->BeginRecording(*store_, pageId, 0, 0);
     store_->SetActivePage(index);
 }
@@ -91,20 +92,21 @@ bool CMainFrame::PlacePage(CMainView& page) {
 // The new page gets its tab and its timer; if the tab cannot be made, the page is given up.
 bool CMainFrame::AttachPage(CMainView& page, int index) {
     auto* item = new CSPVTabItem(page.AthleteName(), -1, String());
-    if (tabStrip_.InsertTab(index, item, false) != index) {
+    if (tabStrip_.InsertTab(index, item, CSPVTabCtrl::Select::No) != index) {
         delete item;
         page.Dispose();
         return false;
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
-    LONG id = engine_->CreateTimer(TimerKind::Chronometer, this, &page, &page, this, &page, this);
+    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page,
+                                   this, &page, this);
     page.SetTimerId(id);
     if (InterfacePtr<CMainView> previous = ActivePage()) {
         ShowWindow(previous->Window(), SW_HIDE);
     }
     activeIndex_ = index;
-    tabStrip_.SelectTab(index, true);
+    tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);
     engine_->Select(id);
     engine_->InitDisplay(id);
     if (index > 0) {
@@ -135,7 +137,7 @@ void CMainFrame::SelectTab(int index) {
     ShowPage(*page, kTabStripHeight);
     page->SetDigits(nullptr);
     engine_->Select(page->TimerId());
-    tabStrip_.SelectTab(index, true);
+    tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);
     SetFocus(window_);
 }
 
@@ -158,8 +160,8 @@ void CMainFrame::CloseActiveTab() {
     InterfacePtr<CMainView> shown = Page(next);
     ShowPage(*shown, top);
     engine_->Select(shown->TimerId());
-    tabStrip_.SelectTab(next, true);
-    tabStrip_.DeleteTab(closing, true, true);
+    tabStrip_.SelectTab(next, CSPVTabCtrl::AskParent::Yes);
+    tabStrip_.DeleteTab(closing, CSPVTabCtrl::MoveSelection::Yes, CSPVTabCtrl::AskParent::Yes);
     engine_->Remove(closed->TimerId());
     store_->ClosePage(closed->PageId());
     store_->SetActivePage(activeIndex_);
@@ -173,7 +175,7 @@ void CMainFrame::ClosePages() {
     activeIndex_ = -1;
     while (PageCount() > 0) {
         InterfacePtr<CMainView> page = Page(0);
-        tabStrip_.DeleteTab(0, false, false);
+        tabStrip_.DeleteTab(0, CSPVTabCtrl::MoveSelection::No, CSPVTabCtrl::AskParent::No);
         engine_->Remove(page->TimerId());
         page->Dispose();
         page->Release();

@@ -26,6 +26,10 @@ struct ProfileRecord;
 struct WallTime;
 enum class ChronoState : LONG;
 
+// Whether a new page is built silently, from the stored default profile alone, or after
+// the parameters dialog.
+enum class Silent { No, Yes };
+
 class CMainView : public Object,
                   public virtual IGuiCounterLabel,
                   public virtual IGuiButton,
@@ -35,7 +39,7 @@ class CMainView : public Object,
 public:
     // Builds the page from the stored default profile; unless silent, the parameters dialog
     // runs first, and cancelling it throws.
-    static InterfacePtr<CMainView> Create(CMainFrame* frame, bool silent, const String& title);
+    static InterfacePtr<CMainView> Create(CMainFrame* frame, Silent silent, const String& title);
     // Builds the page of a stored athlete: its profile and its energy unit.
     static InterfacePtr<CMainView> Create(CMainFrame* frame, const ProfileRecord& stored);
     // True for the exception by which Create says that the parameters dialog was cancelled.
@@ -86,7 +90,7 @@ public:
     void TakeUp(SessionStore& store, const PageRecord& stored, const WallTime& now);
 
 private:
-    CMainView(CMainFrame* frame, bool silent, const String& title);
+    CMainView(CMainFrame* frame, const String& title);
 
     static INT_PTR CALLBACK StartProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -117,7 +121,6 @@ private:
     InterfacePtr<CMainFrame> frame_;
     CCounterDisplay counter_;
     AthleteProfile profile_;
-    bool silent_;
     // The session store while the page records, else null; the frame owns it.
     SessionStore* store_ = nullptr;
     LONGLONG pageId_ = 0;

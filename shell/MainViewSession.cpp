@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr LONG kChronometerKind = 1;
-
 PageState ToPageState(ChronoState state) {
     switch (state) {
     case ChronoState::Running:
@@ -61,7 +59,7 @@ Time LastSplitOfRun(const PageRecord& stored) {
 } // namespace
 
 InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, const ProfileRecord& stored) {
-    InterfacePtr<CMainView> page(new CMainView(frame, true, stored.name));
+    InterfacePtr<CMainView> page(new CMainView(frame, stored.name));
     AthleteProfile& profile = page->profile_;
     profile.man = stored.isMan;
     profile.age = stored.age;

@@ -51,12 +51,11 @@ bool Statement::Run() {
 }
 
 void Statement::Reset() {
-    // A statement that could not be prepared (the file is not a database) has nothing to
-    // reset, and SQLite takes no null statement here.
-    if (statement_ != nullptr) {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
+    if (statement_ == nullptr) {
+        return;
     }
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
 }
 
 LONGLONG Statement::Integer(int column) const {

@@ -59,8 +59,24 @@ String FromPath(const std::string& path) {
 
 // ---- The path ----
 
+namespace {
+
+std::string& CommandLinePath() {
+    static std::string path;
+    return path;
+}
+
+} // namespace
+
+void SessionStore::SetCommandLinePath(const std::string& path) {
+    CommandLinePath() = path;
+}
+
 std::string SessionStore::DefaultPath() {
     using platform::kernel::EnvironmentValue;
+    if (!CommandLinePath().empty()) {
+        return CommandLinePath();
+    }
     if (auto data = EnvironmentValue("PACELOT_DATA")) {
         return *data;
     }
@@ -93,6 +109,25 @@ OpenResult SessionStore::Open(const std::string& path) {
                 Text(StoreMessage::CannotOpen, FromUtf8(platform::files::ErrorText(error)))};
     }
     return OpenChecked();
+}
+
+OpenResult SessionStore::OpenForReading(const std::string& path) {
+    database_.Close();
+    pending_.clear();
+    writable_ = false;
+    currentSession_ = 0;
+    path_ = path;
+    if (!platform::files::PathExists(path)) {
+        return {OpenResult::Kind::Unavailable, String()};
+    }
+    // The sessions table answers only in a readable database of ours.
+    if (!database_.Open(path_, Database::Access::ReadOnly, busyTimeoutMs_) ||
+        database_.QueryInteger("SELECT count(*) FROM session", -1) < 0) {
+        KeepError();
+        database_.Close();
+        return {OpenResult::Kind::Unavailable, Text(StoreMessage::CannotRead, CauseText())};
+    }
+    return {OpenResult::Kind::ReadOnly, String()};
 }
 
 OpenResult SessionStore::OpenChecked() {
