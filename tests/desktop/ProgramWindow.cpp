@@ -26,6 +26,7 @@ Finished Tool(const std::string& display, std::vector<std::string> argv) {
 
 } // namespace
 
+// The leak checker's list of the leaks it suppressed would read as lines the program said.
 std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& display,
                                                       const std::string& folder) {
     return {{"DISPLAY", display.Name()},
@@ -39,7 +40,7 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
             {"LC_ALL", ""},
             {"LC_MESSAGES", ""},
             {"LANGUAGE", ""},
-            {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS}};
+            {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
 }
 
 std::string RunTool(const std::string& display, std::vector<std::string> argv) {
