@@ -41,6 +41,8 @@
 #define IDS_FEMALE 40101
 #define IDS_KILOGRAM 40102
 #define IDS_POUND 40103
+// Help that could not be opened; the help file's path follows on a line of its own.
+#define IDS_HELP_CANNOT_OPEN 41200
 
 // Menus and soft-key bars (RCDATA in the menu-bar layout)
 #define IDR_MAIN_BAR 101
@@ -156,8 +158,8 @@
 #define UDS_EXPANDABLE 0x0200L
 
 // The spin boxes: a horizontal up-down control that takes the list box before it as buddy.
-#define SPIN_STYLE                                                                             \
-    (WS_CHILD | WS_VISIBLE | UDS_WRAP | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY |     \
+#define SPIN_STYLE                                                                                 \
+    (WS_CHILD | WS_VISIBLE | UDS_WRAP | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY |         \
      UDS_ARROWKEYS | UDS_HORZ | UDS_EXPANDABLE)
 
 // Soft-key buttons: TBSTATE_ENABLED, then TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE or

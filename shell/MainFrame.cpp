@@ -124,6 +124,9 @@ bool CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_RELOADTEXTS:
         result = BuildMenuBar();
         return true;
+    case WM_HELPENDED:
+        OnHelpEnded(static_cast<DWORD>(wParam), reinterpret_cast<HANDLE>(lParam));
+        return true;
     default:
         return false;
     }

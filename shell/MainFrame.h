@@ -77,6 +77,8 @@ private:
     // Commands (MainFrameCommands.cpp).
     bool OnCommand(UINT command);
     void ShowHelp();
+    void OnHelpEnded(DWORD exitCode, HANDLE opener);
+    void SayHelpCannotOpen();
     void ShowAbout();
     void ChooseLanguage();
     void ConfirmQuit();
@@ -110,4 +112,5 @@ private:
     UINT_PTR tickTimer_ = 0;
     InterfacePtr<ChronoEngine> engine_;
     int menuBarBuilds_ = 0;
+    String helpPath_; // the help page last asked for, to name it when it cannot be opened
 };
