@@ -143,7 +143,7 @@ LRESULT CMainFrame::OnCreate() {
     if (!tabStrip_.Create(window_, strip, WS_CHILD | WS_VISIBLE | kTabStripStyle, 0)) {
         return -1;
     }
-    AddPage(true);
+    AddPage(Silent::Yes);
     SetFocus(window_);
     tickTimer_ = SetTimer(window_, kTickTimer, kTickPeriod, nullptr);
     return 0;

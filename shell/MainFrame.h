@@ -12,6 +12,7 @@
 #include "timing/ITimer.h"
 
 class CMainView;
+enum class Silent; // MainView.h
 
 class CMainFrame : public Object,
                    public virtual ITimer,
@@ -34,9 +35,9 @@ public:
     void DestroyFrameWindow();
     HWND Window() const { return window_; }
 
-    // Adds a page; silent skips the parameters dialog. A cancelled dialog, or any failure
+    // Adds a page; Silent::Yes skips the parameters dialog. A cancelled dialog, or any failure
     // while the page is built, adds nothing.
-    void AddPage(bool silent);
+    void AddPage(Silent silent);
     InterfacePtr<ChronoEngine> GetEngine();
 
     // ITimer: the display timer.

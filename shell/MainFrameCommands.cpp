@@ -19,9 +19,9 @@ namespace {
 // The show command of the help request, as the handheld's shell has it.
 constexpr int kHelpShowCommand = 12;
 
-String HelpFile(bool applicationOnly) {
-    return String(u"help_") + ResourceManager::GetString(IDS_LANGUAGE_ID, applicationOnly) +
-           u".htm";
+// The help page of the language of the resource module, or of the application module.
+String HelpFile(ResourceManager::Modules modules) {
+    return String(u"help_") + ResourceManager::GetString(IDS_LANGUAGE_ID, modules) + u".htm";
 }
 
 // "LangID" as stored now (empty when it is not stored); nothing when the key cannot be
@@ -40,7 +40,7 @@ std::optional<String> StoredLanguage() {
 bool CMainFrame::OnCommand(UINT command) {
     switch (command) {
     case ID_NEW_CHRONOMETER:
-        AddPage(false);
+        AddPage(Silent::No);
         return true;
     case ID_HELP:
         ShowHelp();
@@ -89,9 +89,9 @@ bool CMainFrame::OnCommand(UINT command) {
 
 void CMainFrame::ShowHelp() {
     String folder = ResourceManager::ApplicationDirectory();
-    String file = HelpFile(false);
+    String file = HelpFile(ResourceManager::Modules::ResourceFirst);
     if (!File::Exists(folder + u"\\" + file)) {
-        file = HelpFile(true);
+        file = HelpFile(ResourceManager::Modules::ApplicationOnly);
     }
     helpPath_ = folder + u"\\" + file;
     SHELLEXECUTEINFOW info{};

@@ -79,7 +79,7 @@ bool CMainFrame::PreviewCommandKey(UINT key) {
         ActivePage()->NextShowMode();
         return true;
     case VK_F9:
-        AddPage(false);
+        AddPage(Silent::No);
         return true;
     default:
         return false;

@@ -55,7 +55,7 @@ void CMainFrame::SetTabStripHeight(int height) {
                TRUE);
 }
 
-void CMainFrame::AddPage(bool silent) {
+void CMainFrame::AddPage(Silent silent) {
     String title = NextPageTitle();
     int count = PageCount();
     InterfacePtr<CMainView> page;
@@ -79,20 +79,20 @@ void CMainFrame::AddPage(bool silent) {
 // The new page gets its tab and its timer; if the tab cannot be made, the page is given up.
 void CMainFrame::AttachPage(CMainView& page, int index) {
     auto* item = new CSPVTabItem(page.AthleteName(), -1, String());
-    if (tabStrip_.InsertTab(index, item, false) != index) {
+    if (tabStrip_.InsertTab(index, item, CSPVTabCtrl::Select::No) != index) {
         delete item;
         page.Dispose();
         return;
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
-    LONG id = engine_->CreateTimer(TimerKind::Chronometer, this, &page, &page, this, &page, this);
+    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page, this, &page, this);
     page.SetTimerId(id);
     if (InterfacePtr<CMainView> previous = ActivePage()) {
         ShowWindow(previous->Window(), SW_HIDE);
     }
     activeIndex_ = index;
-    tabStrip_.SelectTab(index, true);
+    tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);
     engine_->Select(id);
     engine_->InitDisplay(id);
     if (index > 0) {
@@ -114,7 +114,7 @@ void CMainFrame::ActivateTab(int index) {
     ShowPage(*page, kTabStripHeight);
     page->SetDigits(nullptr);
     engine_->Select(page->TimerId());
-    tabStrip_.SelectTab(index, true);
+    tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);
     SetFocus(window_);
 }
 
@@ -137,8 +137,8 @@ void CMainFrame::CloseActiveTab() {
     InterfacePtr<CMainView> shown = Page(next);
     ShowPage(*shown, top);
     engine_->Select(shown->TimerId());
-    tabStrip_.SelectTab(next, true);
-    tabStrip_.DeleteTab(closing, true, true);
+    tabStrip_.SelectTab(next, CSPVTabCtrl::AskParent::Yes);
+    tabStrip_.DeleteTab(closing, CSPVTabCtrl::MoveSelection::Yes, CSPVTabCtrl::AskParent::Yes);
     engine_->Remove(closed->TimerId());
     InterfacePtr<IDisposable>(closed)->Dispose();
     closed->Release();
@@ -150,7 +150,7 @@ void CMainFrame::ClosePages() {
     activeIndex_ = -1;
     while (PageCount() > 0) {
         InterfacePtr<CMainView> page = Page(0);
-        tabStrip_.DeleteTab(0, false, false);
+        tabStrip_.DeleteTab(0, CSPVTabCtrl::MoveSelection::No, CSPVTabCtrl::AskParent::No);
         engine_->Remove(page->TimerId());
         page->Dispose();
         page->Release();

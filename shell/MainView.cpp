@@ -47,10 +47,10 @@ CMainView* creating = nullptr;
 
 } // namespace
 
-InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, bool silent, const String& title) {
-    InterfacePtr<CMainView> page(new CMainView(frame, silent, title));
+InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, Silent silent, const String& title) {
+    InterfacePtr<CMainView> page(new CMainView(frame, title));
     AthleteProfile::LoadDefaults(page->profile_);
-    if (!silent && page->EditParameters() != IDOK) {
+    if (silent == Silent::No && page->EditParameters() != IDOK) {
         // The page never had a window, so its references back to the frame go here.
         page->frame_ = nullptr;
         ThrowException(kCreationCancelled);
@@ -64,8 +64,7 @@ bool CMainView::IsCancelledCreation(IException* exception) {
     return exception->GetMessage() == String(kCreationCancelled);
 }
 
-CMainView::CMainView(CMainFrame* frame, bool silent, const String& title)
-    : frame_(frame), silent_(silent) {
+CMainView::CMainView(CMainFrame* frame, const String& title) : frame_(frame) {
     profile_.name = title;
 }
 

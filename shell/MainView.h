@@ -17,6 +17,10 @@
 
 class CMainFrame;
 
+// Whether a new page is built silently, from the stored default profile alone, or after
+// the parameters dialog.
+enum class Silent { No, Yes };
+
 class CMainView : public Object,
                   public virtual IGuiCounterLabel,
                   public virtual IGuiButton,
@@ -26,7 +30,7 @@ class CMainView : public Object,
 public:
     // Builds the page from the stored default profile; unless silent, the parameters dialog
     // runs first, and cancelling it throws.
-    static InterfacePtr<CMainView> Create(CMainFrame* frame, bool silent, const String& title);
+    static InterfacePtr<CMainView> Create(CMainFrame* frame, Silent silent, const String& title);
     // True for the exception by which Create says that the parameters dialog was cancelled.
     static bool IsCancelledCreation(IException* exception);
     ~CMainView() override;
@@ -61,7 +65,7 @@ public:
     void Dispose() override;
 
 private:
-    CMainView(CMainFrame* frame, bool silent, const String& title);
+    CMainView(CMainFrame* frame, const String& title);
 
     static INT_PTR CALLBACK StartProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -90,7 +94,6 @@ private:
     InterfacePtr<CMainFrame> frame_;
     CCounterDisplay counter_;
     AthleteProfile profile_;
-    bool silent_;
     // Dispose takes a reference that the window's WM_DESTROY gives back; a window destroyed
     // some other way (with its parent) has none to give back.
     bool disposing_ = false;

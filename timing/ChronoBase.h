@@ -42,7 +42,7 @@ public:
     // The shared host timer runs only while the shown timer runs.
     virtual void SetActive(bool active);
     virtual bool IsActive();
-    virtual LONG GetKind() = 0;
+    virtual TimerKind GetKind() = 0;
     virtual ChronoState GetState();
     // The time the timer shows.
     virtual Time GetTime() = 0;

@@ -44,7 +44,7 @@ public:
 private:
     static constexpr LONG noTimer = 0;
 
-    InterfacePtr<ChronoBase> MakeTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
+    InterfacePtr<ChronoBase> MakeTimer(TimerKind kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
                                        IGuiButton* button, IGuiMenu* menu, IGuiSplitList* splitList,
                                        IGuiAlarm* alarmPresenter);
 

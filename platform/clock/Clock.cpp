@@ -39,3 +39,11 @@ ULONGLONG GetTickCount64() {
 void GetLocalTime(SYSTEMTIME* time) {
     *time = platform::clock::Current().LocalTime();
 }
+
+void GetSystemTime(SYSTEMTIME* time) {
+    *time = platform::clock::Current().UniversalTime();
+}
+
+void Sleep(DWORD milliseconds) {
+    platform::clock::Current().Wait(milliseconds);
+}

@@ -1,4 +1,4 @@
-// The system's clocks: CLOCK_MONOTONIC for ticks, the wall clock in the local time zone.
+// The system's clocks: CLOCK_MONOTONIC for ticks, the wall clock in the local time zone and in UTC.
 #pragma once
 
 #include "platform/clock/Clock.h"
@@ -9,6 +9,8 @@ class SystemClock : public ClockSource {
 public:
     ULONGLONG Ticks() override;
     SYSTEMTIME LocalTime() override;
+    SYSTEMTIME UniversalTime() override;
+    void Wait(ULONGLONG ms) override;
 };
 
 } // namespace platform::clock

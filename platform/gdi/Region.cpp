@@ -71,6 +71,11 @@ LONG AddCoordinates(LONG value, LONG by) {
     return static_cast<LONG>(std::clamp(static_cast<long long>(value) + by, -kLimit, kLimit));
 }
 
+RECT ShiftRect(const RECT& rect, LONG dx, LONG dy) {
+    return RECT{AddCoordinates(rect.left, dx), AddCoordinates(rect.top, dy),
+                AddCoordinates(rect.right, dx), AddCoordinates(rect.bottom, dy)};
+}
+
 bool IsEmptyRect(const RECT& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
 }
@@ -157,8 +162,7 @@ void Region::Intersect(const Region& other) {
 
 void Region::Offset(int dx, int dy) {
     for (RECT& rect : rects_) {
-        rect = RECT{AddCoordinates(rect.left, dx), AddCoordinates(rect.top, dy),
-                    AddCoordinates(rect.right, dx), AddCoordinates(rect.bottom, dy)};
+        rect = ShiftRect(rect, dx, dy);
     }
     // Clamping may have squeezed rectangles far away to nothing.
     std::erase_if(rects_, IsEmptyRect);

@@ -35,6 +35,8 @@ bool IsEmptyRect(const RECT& rect);
 // value + by, kept within +-2^30 so that coordinates from outside never overflow on the way
 // to the pixels (nothing that far away is ever drawn).
 LONG AddCoordinates(LONG value, LONG by);
+// The rectangle moved by (dx, dy), each edge by AddCoordinates.
+RECT ShiftRect(const RECT& rect, LONG dx, LONG dy);
 // The overlap of two rectangles; an empty result is all zero.
 RECT IntersectRects(const RECT& a, const RECT& b);
 

@@ -27,7 +27,7 @@ RECT InitialRect(int x, int y, int width, int height, bool child) {
         width = child ? 0 : work.right - work.left;
         height = child ? 0 : work.bottom - work.top;
     }
-    return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    return PlacedRect(x, y, width, height);
 }
 
 Window* ParentFor(DWORD style, HWND parent) {

@@ -59,11 +59,10 @@ void Reorder(Window& window, HWND insertAfter) {
 RECT NewRect(const Window& window, int x, int y, int width, int height, UINT flags) {
     RECT rect = window.rect;
     if ((flags & SWP_NOMOVE) == 0) {
-        rect = RECT{x, y, x + window.Width(), y + window.Height()};
+        rect = PlacedRect(x, y, window.Width(), window.Height());
     }
     if ((flags & SWP_NOSIZE) == 0) {
-        rect.right = rect.left + std::max(width, 0);
-        rect.bottom = rect.top + std::max(height, 0);
+        rect = PlacedRect(rect.left, rect.top, width, height);
     }
     return rect;
 }
@@ -103,7 +102,9 @@ Window* HitTest(Window& window, POINT point) {
         bool inside =
             point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
         if (inside && child->IsShown() && (child->IsEnabled() || !child->IsChild())) {
-            POINT inChild{point.x - r.left - child->inset.left, point.y - r.top - child->inset.top};
+            POINT inChild{
+                gdi::AddCoordinates(point.x, -gdi::AddCoordinates(r.left, child->inset.left)),
+                gdi::AddCoordinates(point.y, -gdi::AddCoordinates(r.top, child->inset.top))};
             return HitTest(*child, inChild);
         }
     }
@@ -123,6 +124,7 @@ BOOL MapOnePoint(HWND from, HWND to, HWND window, LPPOINT point) {
 } // namespace platform::window
 
 using namespace platform::window;
+using platform::gdi::AddCoordinates;
 
 BOOL ShowWindow(HWND handle, int command) {
     Window* window = Lookup(handle);
@@ -195,7 +197,8 @@ BOOL GetWindowRect(HWND handle, LPRECT rect) {
         return FALSE;
     }
     POINT origin = window->FrameOrigin();
-    *rect = RECT{origin.x, origin.y, origin.x + window->Width(), origin.y + window->Height()};
+    *rect = RECT{origin.x, origin.y, AddCoordinates(origin.x, window->Width()),
+                 AddCoordinates(origin.y, window->Height())};
     return TRUE;
 }
 
@@ -216,11 +219,13 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
         }
         toOrigin = window->ScreenOrigin();
     }
-    int dx = fromOrigin.x - toOrigin.x;
-    int dy = fromOrigin.y - toOrigin.y;
+    // Origins lie within +-2^30, so their negation and difference cannot overflow; nor can a
+    // caller's point far outside, which is kept within +-2^30 like every coordinate.
+    LONG dx = AddCoordinates(fromOrigin.x, -toOrigin.x);
+    LONG dy = AddCoordinates(fromOrigin.y, -toOrigin.y);
     for (UINT i = 0; points != nullptr && i < count; ++i) {
-        points[i].x += dx;
-        points[i].y += dy;
+        points[i].x = AddCoordinates(points[i].x, dx);
+        points[i].y = AddCoordinates(points[i].y, dy);
     }
     SetLastError(0);
     return MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy));

@@ -139,11 +139,16 @@ void ActivateUnderPen(HWND window) {
     }
 }
 
+POINT PointOnScreen(POINT point) {
+    return POINT{std::clamp<LONG>(point.x, 0, display::kScreenWidth - 1),
+                 std::clamp<LONG>(point.y, 0, display::kScreenHeight - 1)};
+}
+
 bool InClientArea(const Window& window, POINT screen) {
     POINT origin = window.ScreenOrigin();
     return screen.x >= origin.x && screen.y >= origin.y &&
-           screen.x < origin.x + window.ClientWidth() &&
-           screen.y < origin.y + window.ClientHeight();
+           screen.x < gdi::AddCoordinates(origin.x, window.ClientWidth()) &&
+           screen.y < gdi::AddCoordinates(origin.y, window.ClientHeight());
 }
 
 // A scroll bar that follows the pen gets it; else true when the pen is on a window's frame
@@ -235,6 +240,10 @@ bool PullInput() {
     if (!event) {
         return false;
     }
+    // The pen never leaves the screen, whatever the screen reports (a drag that went past the
+    // window's edge, a scripted tap far outside), so no pen position can overflow on its way
+    // through the windows' coordinates.
+    event->point = PointOnScreen(event->point);
     switch (event->kind) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:

@@ -7,7 +7,7 @@ namespace platform::window {
 namespace {
 
 RECT Offset(RECT rect, POINT by) {
-    return RECT{rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
+    return gdi::ShiftRect(rect, by.x, by.y);
 }
 
 RECT ClientOnScreen(const Window& window) {

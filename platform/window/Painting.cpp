@@ -129,8 +129,7 @@ void ScrollChildren(Window& window, const RECT* scroll, int dx, int dy) {
         // The child repaints where it lands, and what it leaves repaints too.
         bool shown = child->IsVisibleOnScreen();
         gdi::Region touched(ScreenArea(*child));
-        child->rect = RECT{child->rect.left + dx, child->rect.top + dy, child->rect.right + dx,
-                           child->rect.bottom + dy};
+        child->rect = gdi::ShiftRect(child->rect, dx, dy);
         touched.Union(ScreenArea(*child));
         if (shown) {
             Expose(touched);

@@ -11,18 +11,28 @@ bool Window::IsVisibleOnScreen() const {
     return true;
 }
 
+RECT PlacedRect(int x, int y, int width, int height) {
+    LONG left = gdi::AddCoordinates(x, 0);
+    LONG top = gdi::AddCoordinates(y, 0);
+    return RECT{left, top, gdi::AddCoordinates(left, std::max(width, 0)),
+                gdi::AddCoordinates(top, std::max(height, 0))};
+}
+
 POINT Window::ScreenOrigin() const {
     POINT origin{0, 0};
     for (const Window* window = this; window != nullptr; window = window->parent) {
-        origin.x += window->rect.left + window->inset.left;
-        origin.y += window->rect.top + window->inset.top;
+        origin.x = gdi::AddCoordinates(origin.x,
+                                       gdi::AddCoordinates(window->rect.left, window->inset.left));
+        origin.y =
+            gdi::AddCoordinates(origin.y, gdi::AddCoordinates(window->rect.top, window->inset.top));
     }
     return origin;
 }
 
 POINT Window::FrameOrigin() const {
     POINT origin = ScreenOrigin();
-    return POINT{origin.x - inset.left, origin.y - inset.top};
+    return POINT{gdi::AddCoordinates(origin.x, -inset.left),
+                 gdi::AddCoordinates(origin.y, -inset.top)};
 }
 
 Window* Window::TopLevel() {

@@ -19,6 +19,10 @@ struct ClassEntry;
 
 enum class Lifetime { Alive, Destroying, Destroyed };
 
+// A window's rectangle at (x, y) of that size (a negative size is 0), its edges kept within
+// +-2^30 like every coordinate, so that no sum on the way to the screen can overflow.
+RECT PlacedRect(int x, int y, int width, int height);
+
 class Window {
 public:
     HWND handle = nullptr;

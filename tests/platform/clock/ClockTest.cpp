@@ -99,6 +99,15 @@ TEST(TickCount, WrapsAt32BitsWhileTheWideCounterGoesOn) {
     EXPECT_EQ(GetTickCount64(), 0x100000000ULL + 10);
 }
 
+TEST(VirtualClock, SleepMovesTheClockOnInsteadOfWaiting) {
+    ScopedVirtualClock scope;
+    Sleep(1500);
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    EXPECT_EQ(GetTickCount64(), 1500u);
+    EXPECT_EQ(Fields(now), Fields(SYSTEMTIME{2026, 1, 1, 5, 8, 0, 1, 500}));
+}
+
 TEST(ClockInstall, ScopedVirtualClockIsCurrentAndRestoresTheSystemClock) {
     EXPECT_FALSE(platform::clock::IsVirtual());
     {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace platform::window::testing {
 namespace {
 
@@ -134,6 +136,32 @@ TEST_F(FocusAndInput, ARegisteredHotKeyArrivesAsHotKeyOnPressAndRelease) {
     EXPECT_TRUE(UnregisterHotKey(top, 4));
     Harness().Press(VK_ESCAPE);
     EXPECT_EQ(windows.Messages(left, {WM_KEYDOWN}).size(), 1u);
+}
+
+// However far outside the screen a tap is reported, it lands at the screen's edge.
+TEST_F(FocusAndInput, APenOutsideTheScreenLandsAtItsEdge) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    HWND whole = windows.TopLevel(RECT{0, 0, 176, 220});
+    HWND corner = windows.Child(whole, 3, RECT{0, 180, 20, 220});
+    windows.Harness().PumpUntilIdle();
+    struct Case {
+        int x, y;
+        HWND window;
+        POINT client;
+    };
+    for (Case c : {Case{kMin, 30, whole, {0, 30}}, Case{kMax, 30, whole, {175, 30}},
+                   Case{kMax, kMax, whole, {175, 219}}, Case{kMin, kMax, corner, {0, 39}},
+                   Case{kMin, 219, corner, {0, 39}}}) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+        windows.ClearLog();
+        Harness().Tap(c.x, c.y);
+        auto downs = windows.Log({WM_LBUTTONDOWN});
+        ASSERT_EQ(downs.size(), 1u);
+        EXPECT_EQ(downs[0].window, c.window);
+        EXPECT_EQ(GET_X_LPARAM(downs[0].lParam), c.client.x);
+        EXPECT_EQ(GET_Y_LPARAM(downs[0].lParam), c.client.y);
+    }
 }
 
 TEST_F(FocusAndInput, ThePenGoesToTheWindowUnderItInClientCoordinates) {

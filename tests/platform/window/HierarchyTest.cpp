@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace platform::window::testing {
 namespace {
 
@@ -88,6 +90,45 @@ TEST_F(Hierarchy, CoordinatesMapThroughEveryAncestor) {
     GetClientRect(grandchild, &rect);
     EXPECT_EQ(rect.right, 10);
     EXPECT_EQ(rect.left, 0);
+}
+
+// Coordinates from outside, however far, come back within +-2^30 instead of overflowing.
+TEST_F(Hierarchy, FarCoordinatesStayWithinTheGeometrysLimit) {
+    constexpr LONG kLimit = 1 << 30;
+    constexpr LONG kMin = std::numeric_limits<LONG>::min();
+    constexpr LONG kMax = std::numeric_limits<LONG>::max();
+    POINT points[2] = {{kMin, kMin}, {kMax, kMax}};
+    MapWindowPoints(nullptr, grandchild, points, 2);
+    EXPECT_EQ(points[0].x, -kLimit);
+    EXPECT_EQ(points[0].y, -kLimit);
+    EXPECT_EQ(points[1].x, kLimit);
+    EXPECT_EQ(points[1].y, kLimit);
+    POINT far{kMax, kMin};
+    ClientToScreen(grandchild, &far);
+    EXPECT_EQ(far.x, kLimit);
+    EXPECT_EQ(far.y, -kLimit);
+
+    struct Placement {
+        int x, y, width, height;
+        RECT expected; // on the screen; the parent's client area starts at (0, 20)
+    };
+    for (Placement placement :
+         {Placement{kMin, kMin, kMax, kMax, {-kLimit, -kLimit + 20, kLimit - 1, kLimit}},
+          Placement{kMax, kMax, kMax, kMax, {kLimit, kLimit, kLimit, kLimit}},
+          Placement{kMax - 5, 0, 10, kMin, {kLimit, 20, kLimit, 20}}}) {
+        MoveWindow(second, placement.x, placement.y, placement.width, placement.height, TRUE);
+        RECT rect{};
+        GetWindowRect(second, &rect);
+        EXPECT_EQ(rect.left, placement.expected.left);
+        EXPECT_EQ(rect.top, placement.expected.top);
+        EXPECT_EQ(rect.right, placement.expected.right);
+        EXPECT_EQ(rect.bottom, placement.expected.bottom);
+        // The grandchild, far out with its parent, maps without overflow too.
+        POINT corner{kMax, kMax};
+        ClientToScreen(grandchild, &corner);
+        EXPECT_LE(corner.x, kLimit);
+        EXPECT_LE(corner.y, kLimit);
+    }
 }
 
 TEST_F(Hierarchy, ChildWindowFromPointFindsTheImmediateChild) {
