@@ -146,15 +146,17 @@ OpenResult SessionStore::OpenChecked() {
         database_.Open(path_, Database::Access::ReadOnly, busyTimeoutMs_);
         return {OpenResult::Kind::ReadOnly, Text(StoreMessage::NewerVersion, String())};
     }
-    // WAL lets readers (the command line) read while the program writes; FULL makes each
-    // commit survive a power cut, not only a crash.
-    database_.Execute("PRAGMA journal_mode = WAL");
-    database_.Execute("PRAGMA synchronous = FULL");
+    // A file that is not ours (a version 0 with tables of its own) fails the upgrade and is
+    // left as it was, so WAL is turned on only after it.
     if (!session_schema::Upgrade(database_, version)) {
         KeepError();
         database_.Close();
         return {OpenResult::Kind::Unavailable, Text(StoreMessage::CannotOpen, CauseText())};
     }
+    // WAL lets readers (the command line) read while the program writes; FULL makes each
+    // commit survive a power cut, not only a crash.
+    database_.Execute("PRAGMA journal_mode = WAL");
+    database_.Execute("PRAGMA synchronous = FULL");
     ReadNextIds();
     writable_ = true;
     return {OpenResult::Kind::Ok, String()};

@@ -12,7 +12,8 @@ namespace storetesting {
 class RawDatabase {
 public:
     explicit RawDatabase(const std::string& path) {
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &connection_, SQLITE_OPEN_READWRITE, nullptr),
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &connection_,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
                   SQLITE_OK);
     }
     ~RawDatabase() { sqlite3_close(connection_); }
