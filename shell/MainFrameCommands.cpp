@@ -59,6 +59,9 @@ bool CMainFrame::OnCommand(UINT command) {
     case ID_CLOSE_TAB:
         CloseActiveTab();
         return true;
+    case ID_EXPORT_RESULTS:
+        ExportResults();
+        return true;
     default:
         break;
     }
@@ -68,10 +71,10 @@ bool CMainFrame::OnCommand(UINT command) {
     }
     switch (command) {
     case ID_START:
-        engine_->StartPause();
+        CommandActiveTimer(&ChronoEngine::StartPause);
         return true;
     case ID_STOP:
-        engine_->StopReset();
+        CommandActiveTimer(&ChronoEngine::StopReset);
         return true;
     case ID_SPLIT:
         engine_->Split();
@@ -151,7 +154,18 @@ void CMainFrame::ConfirmQuit() {
     String caption = ResourceManager::GetString(IDS_PRODUCT_NAME);
     if (MessageBoxW(window_, question.GetBuffer(), caption.GetBuffer(),
                     MB_ICONQUESTION | MB_OKCANCEL) == IDOK) {
+        FinishSession();
         PostMessageW(window_, WM_CLOSE, 0, 0);
+    }
+}
+
+void CMainFrame::CommandActiveTimer(void (ChronoEngine::*command)()) {
+    InterfacePtr<CMainView> page = ActivePage();
+    InterfacePtr<ChronoBase> timer = engine_->Current();
+    ChronoState before = timer ? timer->GetState() : ChronoState::Cleared;
+    (engine_.Get()->*command)();
+    if (page) {
+        page->RecordState(before);
     }
 }
 

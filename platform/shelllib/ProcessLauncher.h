@@ -1,4 +1,5 @@
-// Starting another program directly (never through a shell), without waiting for it.
+// Starting another program directly (never through a shell): without waiting for it, or
+// waiting for what it writes.
 #pragma once
 
 #include <functional>
@@ -21,9 +22,19 @@ struct Program {
 // errno value when it could not start, else 0.
 int StartProgram(const Program& program);
 
+// Runs arguments[0], found on PATH, with exactly these arguments, its input and errors
+// going nowhere, and waits for it to end. Its standard output (at most 64 KiB kept) when it
+// ended with exit code 0; nothing when it could not start or failed.
+std::optional<std::string> ReadProgramOutput(const std::vector<std::string>& arguments);
+
 // Where programs started for the user (xdg-open) write their output:
 // $XDG_STATE_HOME/pacelot/open.log, by default under ~/.local/state; its folder is made
 // (private) when missing. Empty when there is no such place.
 std::string OpenerLogPath();
+
+// Runs arguments[0], found on PATH, with exactly these arguments, its input and errors
+// going nowhere, and waits for it to end. Its standard output (at most 64 KiB kept) when it
+// ended with exit code 0; nothing when it could not start or failed.
+std::optional<std::string> ReadProgramOutput(const std::vector<std::string>& arguments);
 
 } // namespace platform::shelllib

@@ -34,6 +34,8 @@ const long kStringIds[] = {
     // the session store and the command line
     41100, 41101, 41102, 41103, 41104, 41105, 41106, 41107, 41110, 41111, 41112, 41113, 41114,
     41115, 41116, 41117, 41118, 41119, 41120, 41121, 41122, 41123,
+    // the results export
+    41151, 41152,
     // the desktop
     41200};
 
