@@ -244,12 +244,14 @@ INT_PTR CMainView::EditParameters() {
     if (result == IDOK) {
         profile_ = dialog.Profile();
         profile_.energyRate = AthleteProfile::EstimateRate(profile_);
+        RecordProfile();
     }
     return result;
 }
 
 void CMainView::NextShowMode() {
     counter_.NextShowMode();
+    RecordProfile();
 }
 
 void CMainView::SetDigits(const BYTE* digits) {
@@ -316,6 +318,7 @@ void CMainView::StartSeries(Time time) {
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
     EnsureVisible(split);
     ++seriesNumber_;
+    RecordSplit(splitNumber_, time, Time());
     ++splitNumber_;
 }
 
@@ -324,6 +327,7 @@ void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
     EnsureVisible(split);
+    RecordSplit(splitNumber_, time, delta);
     ++splitNumber_;
 }
 
