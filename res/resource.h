@@ -42,6 +42,11 @@
 #define IDS_KILOGRAM 40102
 #define IDS_POUND 40103
 
+// What the settings file could not do
+#define IDS_SETTINGS_UNREADABLE 41050
+#define IDS_SETTINGS_NOT_SAVED 41051
+#define IDS_SETTINGS_NO_FILE 41052
+
 // Strings of the session store and of the command line
 #define IDS_STORE_MOVED_ASIDE 41100
 #define IDS_STORE_CANNOT_MOVE_ASIDE 41101
