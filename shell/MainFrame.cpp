@@ -130,6 +130,9 @@ bool CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_SESSIONNOTICE:
         ShowNotice();
         return true;
+    case WM_HELPENDED:
+        OnHelpEnded(static_cast<DWORD>(wParam), reinterpret_cast<HANDLE>(lParam));
+        return true;
     default:
         return false;
     }

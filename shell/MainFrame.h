@@ -100,6 +100,8 @@ private:
     // Commands (MainFrameCommands.cpp).
     bool OnCommand(UINT command);
     void ShowHelp();
+    void OnHelpEnded(DWORD exitCode, HANDLE opener);
+    void SayHelpCannotOpen();
     void ShowAbout();
     void ChooseLanguage();
     void ConfirmQuit();
@@ -143,4 +145,5 @@ private:
     std::unique_ptr<SessionStore> store_;
     LONGLONG sessionId_ = 0;
     std::deque<String> notices_;
+    String helpPath_; // the help page last asked for, to name it when it cannot be opened
 };

@@ -10,6 +10,8 @@
 #define WM_RELOADTEXTS 2025
 // The frame shows the message of a session store event once the action behind it is done.
 #define WM_SESSIONNOTICE 41161
+// The program that opens the help has ended: wParam its exit code, lParam its handle.
+#define WM_HELPENDED 41250
 
 namespace shell {
 

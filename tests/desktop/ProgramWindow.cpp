@@ -26,7 +26,6 @@ Finished Tool(const std::string& display, std::vector<std::string> argv) {
 
 } // namespace
 
-// The leak checker's list of the leaks it suppressed would read as lines the program said.
 std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& display,
                                                       const std::string& folder) {
     return {{"DISPLAY", display.Name()},
@@ -40,6 +39,7 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
             {"LC_ALL", ""},
             {"LC_MESSAGES", ""},
             {"LANGUAGE", ""},
+            // The report of the suppressions used would be taken for words of the program.
             {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
 }
 
