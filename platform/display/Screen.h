@@ -51,6 +51,8 @@ public:
     virtual std::optional<InputEvent> NextInput() = 0;
     // Waits until input is available or, when given, until the tick counter reaches deadline.
     virtual WaitResult Wait(std::optional<ULONGLONG> deadline) = 0;
+    // From any thread: makes a Wait that is under way, or the next one, return at once.
+    virtual void Wake() = 0;
     // The program steps aside for the desktop's other programs (the Back key), or comes
     // back in front of them (a second start of the program). A screen that shares no
     // desktop has nothing to do.
@@ -68,5 +70,7 @@ private:
 // The screen of the process. Without one installed, a headless screen serves.
 void Install(Screen* screen);
 Screen& Current();
+// From any thread: wakes the installed screen (see Screen::Wake); nothing when none is.
+void WakeCurrent();
 
 } // namespace platform::display

@@ -48,6 +48,8 @@ public:
     std::optional<InputEvent> NextInput() override;
     // Sleeps in SDL until an event arrives or the deadline of the tick counter passes.
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
+    // Pushes an event that nothing translates, so SDL's wait returns.
+    void Wake() override;
     // Minimises the window; coming forward restores and raises it.
     void SendToBackground() override;
     void BringToForeground() override;

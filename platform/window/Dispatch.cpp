@@ -2,6 +2,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/kernel/LastError.h"
+#include "platform/window/CrossThread.h"
 #include "platform/window/WindowManager.h"
 
 #include <algorithm>
@@ -35,6 +36,16 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Another thread cannot look at the windows; the GUI thread posts for it, unless the
+    // window is gone by then.
+    if (!platform::window::IsGuiThread()) {
+        platform::window::CallOnGuiThread([=] {
+            if (window == nullptr || Manager().Find(window) != nullptr) {
+                platform::window::Post(window, message, wParam, lParam);
+            }
+        });
+        return TRUE;
+    }
     if (window != nullptr && Lookup(window) == nullptr) {
         return FALSE;
     }

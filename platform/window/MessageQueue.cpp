@@ -2,6 +2,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/display/Screen.h"
+#include "platform/window/CrossThread.h"
 #include "platform/window/Input.h"
 #include "platform/window/Invalidation.h"
 #include "platform/window/WindowManager.h"
@@ -107,6 +108,7 @@ bool PaintIsOverdue() {
 } // namespace
 
 bool NextMessage(MSG& msg, HWND filterWindow, UINT filterMin, UINT filterMax, Removal removal) {
+    RunCallsFromOtherThreads();
     Filter filter{filterWindow, filterMin, filterMax};
     bool found = TakePosted(msg, filter, removal) || TakeQuit(msg, filter, removal) ||
                  (PaintIsOverdue() && TakePaint(msg, filter)) || TakeTimer(msg, filter, removal) ||

@@ -85,6 +85,7 @@ public:
     platform::display::WaitResult Wait(std::optional<ULONGLONG>) override {
         return platform::display::WaitResult::Stuck;
     }
+    void Wake() override {}
 };
 
 // A fake xdg-open first on PATH that writes its folder and arguments, each ended by NUL,
