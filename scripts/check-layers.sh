@@ -3,8 +3,8 @@
 # A project include must stay in its own row, go to a lower row (one before it in the table)
 # and, across libraries, reach only a library that the row's CMakeLists.txt names. Outside
 # platform/ only C++ standard headers may be included, and SDL only in platform/display.
-# Tests, benchmarks and tools are not layers and are not checked. Prints each offending
-# include as file:line and exits 1 if there is one.
+# Tests, benchmarks, tools and fuzz targets are not layers and are not checked. Prints each
+# offending include as file:line and exits 1 if there is one.
 #   scripts/check-layers.sh [source root]
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -15,9 +15,9 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 fi
 
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.h' '*.cpp' |
-    grep -Ev '^(tests|bench|tools)/' | while read -r file; do [ -e "$file" ] && echo "$file"; done)
+    grep -Ev '^(tests|bench|tools|fuzz)/' | while read -r file; do [ -e "$file" ] && echo "$file"; done)
 mapfile -t cmakelists < <(git ls-files --cached --others --exclude-standard '*CMakeLists.txt' |
-    grep -Ev '^(tests|bench|tools)/' | while read -r file; do [ -e "$file" ] && echo "$file"; done)
+    grep -Ev '^(tests|bench|tools|fuzz)/' | while read -r file; do [ -e "$file" ] && echo "$file"; done)
 
 {
     # The layer rows: "row <rank> <library or -> <path>...".

@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang
+    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
     fonts-dejavu-core fonts-dejavu-extra
     binutils-mingw-w64-x86-64
     xvfb xdotool x11-apps libx11-dev
-    locales
+    locales xdg-user-dirs
 )
 
 # The locales whose number and currency conventions the tests read.

@@ -51,8 +51,6 @@ public:
     virtual std::optional<InputEvent> NextInput() = 0;
     // Waits until input is available or, when given, until the tick counter reaches deadline.
     virtual WaitResult Wait(std::optional<ULONGLONG> deadline) = 0;
-    // From any thread: makes a Wait that is under way, or the next one, return at once.
-    virtual void Wake() = 0;
     // The program steps aside for the desktop's other programs (the Back key), or comes
     // back in front of them (a second start of the program). A screen that shares no
     // desktop has nothing to do.
@@ -62,6 +60,11 @@ public:
     // own reports what the layout types as Character events (each UTF-16 unit), and the
     // keys that typed it as kTypedApart.
     virtual void AcceptText(bool) {}
+    // Safe from any thread: ends a Wait that is under way, or the next one, if the screen's
+    // wait can be ended (a screen whose waits all end by themselves needs nothing).
+    virtual void Wake() {}
+    // Whether programs asked to open a file really run; a test screen may only record them.
+    virtual bool RunsPrograms() const { return true; }
 
 private:
     gdi::Surface pixels_;

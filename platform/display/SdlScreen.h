@@ -48,12 +48,12 @@ public:
     std::optional<InputEvent> NextInput() override;
     // Sleeps in SDL until an event arrives or the deadline of the tick counter passes.
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
-    // Pushes an event that nothing translates, so SDL's wait returns.
-    void Wake() override;
     // Minimises the window; coming forward restores and raises it.
     void SendToBackground() override;
     void BringToForeground() override;
     void AcceptText(bool accept) override;
+    // Pushes an event of no meaning, which ends SDL's wait.
+    void Wake() override;
 
     const Fit& Placement() const { return fit_; }
     // The colour (0x00RRGGBB) of a pixel of the window, for checking what was presented.

@@ -3,7 +3,7 @@
 #include "platform/instance/InstanceListener.h"
 
 #include "platform/instance/InstanceSocket.h"
-#include "platform/window/CrossThread.h"
+#include "platform/window/OtherThreads.h"
 #include "platform/window/Window.h"
 
 #include <algorithm>
@@ -218,7 +218,7 @@ void InstanceListener::State::Finish(Reading& reading, const std::weak_ptr<State
         std::lock_guard lock(mutex);
         ready.push_back(Ready{reading.fd, reading.request.message});
     }
-    window::CallOnGuiThread([self] {
+    window::CallFromOtherThread([self] {
         if (std::shared_ptr<State> state = self.lock()) {
             state->DeliverReady();
         }

@@ -2,7 +2,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/kernel/LastError.h"
-#include "platform/window/CrossThread.h"
+#include "platform/window/OtherThreads.h"
 #include "platform/window/WindowManager.h"
 
 #include <algorithm>
@@ -36,14 +36,10 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Another thread cannot look at the windows; the GUI thread posts for it, unless the
-    // window is gone by then.
+    // Another thread cannot look at the windows: its message waits apart until the GUI
+    // thread takes it, and goes nowhere if the window is gone by then.
     if (!platform::window::IsGuiThread()) {
-        platform::window::CallOnGuiThread([=] {
-            if (window == nullptr || Manager().Find(window) != nullptr) {
-                platform::window::Post(window, message, wParam, lParam);
-            }
-        });
+        platform::window::PostFromOtherThread(window, message, wParam, lParam);
         return TRUE;
     }
     if (window != nullptr && Lookup(window) == nullptr) {

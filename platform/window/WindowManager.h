@@ -38,7 +38,7 @@ public:
     void Reset();
 
     // The GUI thread: the one that first used the window manager. Other threads reach it
-    // only through CrossThread.h.
+    // only through OtherThreads.h.
     const std::thread::id thread = std::this_thread::get_id();
     ClassTable classes;
     TimerTable timers;

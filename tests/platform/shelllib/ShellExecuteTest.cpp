@@ -85,7 +85,6 @@ public:
     platform::display::WaitResult Wait(std::optional<ULONGLONG>) override {
         return platform::display::WaitResult::Stuck;
     }
-    void Wake() override {}
 };
 
 // A fake xdg-open first on PATH that writes its folder and arguments, each ended by NUL,
@@ -159,6 +158,36 @@ TEST_F(FakeOpener, AMissingOpenerFails) {
     SHELLEXECUTEINFOW info = Request(u"/a.htm");
     EXPECT_FALSE(ShellExecuteExW(&info));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+} // namespace
+
+namespace {
+
+// The fake blocks until its output is read, so it is known to run until then.
+TEST_F(FakeOpener, AWatchedOpenerPostsItsExitCodeOnceItHasEnded) {
+    SHELLEXECUTEINFOW info = Request(u"/a.htm");
+    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    ASSERT_TRUE(ShellExecuteExW(&info));
+    ASSERT_NE(info.hProcess, nullptr);
+    DWORD exitCode = 0;
+    ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &exitCode));
+    EXPECT_EQ(exitCode, static_cast<DWORD>(STILL_ACTIVE));
+    constexpr UINT kEnded = WM_APP + 7;
+    ASSERT_TRUE(WatchProcessExit(info.hProcess, nullptr, kEnded));
+    EXPECT_EQ(ReadOutput(),
+              (std::vector<std::string>{std::filesystem::current_path().string(), "/a.htm"}));
+    // The screen has nothing to wait for; the loop waits for the watch's post instead.
+    MSG msg{};
+    ASSERT_EQ(GetMessageW(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.message, kEnded);
+    EXPECT_EQ(msg.wParam, 0u);
+    EXPECT_EQ(reinterpret_cast<HANDLE>(msg.lParam), info.hProcess);
+    ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(CloseHandle(info.hProcess));
+    EXPECT_FALSE(WatchProcessExit(info.hProcess, nullptr, kEnded));
+    EXPECT_FALSE(GetExitCodeProcess(info.hProcess, &exitCode));
 }
 
 } // namespace

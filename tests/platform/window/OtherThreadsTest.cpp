@@ -3,7 +3,7 @@
 
 #include "TestWindow.h"
 
-#include "platform/window/CrossThread.h"
+#include "platform/window/OtherThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace platform::window::testing {
 namespace {
 
-TEST(CrossThread, MessagesPostedFromAnotherThreadReachTheWindowsStillAlive) {
+TEST(OtherThreads, MessagesPostedFromAnotherThreadReachTheWindowsStillAlive) {
     TestWindows windows;
     HWND alive = windows.TopLevel();
     HWND gone = windows.TopLevel();
@@ -35,13 +35,13 @@ TEST(CrossThread, MessagesPostedFromAnotherThreadReachTheWindowsStillAlive) {
     EXPECT_EQ(log[0].wParam, 1u);
 }
 
-TEST(CrossThread, HandedOverCallsRunOnTheGuiThreadInOrder) {
+TEST(OtherThreads, HandedOverCallsRunOnTheGuiThreadInOrder) {
     TestWindows windows;
     std::vector<int> order;
     std::vector<std::thread::id> threads;
     std::async(std::launch::async, [&] {
         for (int i = 0; i < 3; ++i) {
-            CallOnGuiThread([&, i] {
+            CallFromOtherThread([&, i] {
                 order.push_back(i);
                 threads.push_back(std::this_thread::get_id());
             });
