@@ -5,6 +5,7 @@
 
 #include "platform/shelllib/ShellState.h"
 #include "res/resource.h"
+#include "shell/dialogs/OpenDialogList.h"
 #include "resources/ResourceManager.h"
 #include "system/ApplicationSettings.h"
 #include "system/session/SessionStore.h"
@@ -202,6 +203,23 @@ TEST_F(SessionTest, ProfilesComeBackAndNamesSurviveInEveryScript) {
         EXPECT_EQ(Frame().Page(0)->Profile().age, 51) << "the stored profile, not the default";
         std::string csv = Csv();
         EXPECT_NE(csv.find("\"Zoë O'Brien-Straß, \"\"Jr\"\"0\""), std::string::npos) << csv;
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(SessionTest, AnEditedProfileComesBackAndNotTheDefaults) {
+    Command(ID_PARAMETERS).Call([] {
+        HWND dialog = GetTopDialogWindow();
+        ASSERT_NE(dialog, nullptr);
+        SetDlgItemTextW(dialog, IDC_NAME, u"Gaëlle");
+        SetDlgItemTextW(dialog, IDC_AGE, u"44");
+    });
+    script.Press(VK_F1);
+    EXPECT_EQ(Run(), 0);
+    script.Call([] {
+        EXPECT_EQ(Tabs(), std::vector<std::u16string>{u"Gaëlle"});
+        EXPECT_EQ(Frame().Page(0)->Profile().age, 44);
+        EXPECT_EQ(ApplicationSettings::ReadLong(u"OptionAge", 0), 0) << "no default was saved";
     });
     EXPECT_EQ(Run(), 0);
 }
