@@ -1,8 +1,10 @@
 // The application's only top-level window: the menu bar, the tab strip and one timer page
 // per tab, and the chrono engine that runs the timers of every page. It turns menu commands
 // and keys into engine operations, runs the display and tick timers, and is the host side of
-// the engine's ITimer, IGuiMenu and IGuiAlarm. Each tab shows its athlete's run-state mark;
-// the overview shows every athlete at once.
+// the engine's ITimer, IGuiMenu and IGuiAlarm. It holds the session store: it opens it, takes
+// up an interrupted session or begins a new one, and tells it of tabs added, closed and
+// chosen and of Quit; each page tells it the rest. Each tab shows its athlete's run-state
+// mark; the overview shows every athlete at once.
 #pragma once
 
 #include "shell/IMessagePreview.h"
@@ -14,7 +16,14 @@
 #include "timing/IGuiMenu.h"
 #include "timing/ITimer.h"
 
+#include <deque>
+#include <memory>
+
 class CMainView;
+class SessionStore;
+struct PageRecord;
+struct SessionRecord;
+struct WallTime;
 enum class Silent; // MainView.h
 
 class CMainFrame : public Object,
@@ -73,6 +82,8 @@ public:
     HWND TabStripWindow() const { return tabStrip_.GetSafeHwnd(); }
     // How many times the menu bar has been built.
     int MenuBarBuilds() const { return menuBarBuilds_; }
+    SessionStore& Store() const { return *store_; }
+    LONGLONG SessionId() const { return sessionId_; }
 
 private:
     CMainFrame();
@@ -88,9 +99,22 @@ private:
     void OnActivateInstance();
     LRESULT BuildMenuBar();
 
+    // The session (MainFrameSession.cpp).
+    void OpenSession();
+    void TakeUpSession(const SessionRecord& record);
+    void TakeUpPage(const PageRecord& stored, const WallTime& now);
+    void FinishSession();
+    void ExportResults();
+    // Messages wait until the action that caused them has returned.
+    void Notice(const String& text);
+    void NoticeStoreFailure();
+    void ShowNotice();
+
     // Commands (MainFrameCommands.cpp).
     bool OnCommand(UINT command);
     void ShowHelp();
+    void OnHelpEnded(DWORD exitCode, HANDLE opener);
+    void SayHelpCannotOpen();
     void ShowAbout();
     void ChooseLanguage();
     void ConfirmQuit();
@@ -102,6 +126,7 @@ private:
     // After anything that may change a run state or the set of tabs: each tab shows its
     // athlete's mark, and Start all is enabled when it can start any stopwatch.
     void ShowStates();
+    ChronoState StateOf(CMainView& page);
 
     // Keys (MainFrameKeys.cpp).
     bool PreviewEditorKey(UINT key);
@@ -110,7 +135,12 @@ private:
 
     // Tabs (MainFrameTabs.cpp).
     String NextPageTitle() const;
-    void AttachPage(CMainView& page, int index);
+    // Gives a built page its window, its tab and its timer, as the last tab, and shows it;
+    // false (the page given up) on failure.
+    bool PlacePage(CMainView& page);
+    bool AttachPage(CMainView& page, int index);
+    // Shows the tab's page; ActivateTab also tells the store.
+    void SelectTab(int index);
     void ActivateTab(int index);
     void CloseActiveTab();
     void ClosePages();
@@ -131,4 +161,8 @@ private:
     InterfacePtr<ChronoEngine> engine_;
     StateMarks stateMarks_;
     int menuBarBuilds_ = 0;
+    std::unique_ptr<SessionStore> store_;
+    LONGLONG sessionId_ = 0;
+    std::deque<String> notices_;
+    String helpPath_; // the help page last asked for, to name it when it cannot be opened
 };

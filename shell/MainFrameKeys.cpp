@@ -38,6 +38,7 @@ bool CMainFrame::PreviewMessage(const MSG& msg) {
                        ? PreviewEditorKey(key)
                        : PreviewCommandKey(key);
     });
+    NoticeStoreFailure();
     return consumed;
 }
 

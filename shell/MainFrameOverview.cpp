@@ -5,6 +5,8 @@
 #include "shell/MainView.h"
 #include "shell/dialogs/overview/OverviewDialog.h"
 
+#include <vector>
+
 int CMainFrame::AthleteCount() {
     return PageCount();
 }
@@ -28,11 +30,13 @@ int CMainFrame::ActiveAthlete() {
     return activeIndex_;
 }
 
+// The page records what its timer did, as for every other change of its state.
 void CMainFrame::Command(int index, AthleteCommand command) {
     InterfacePtr<CMainView> page = Page(index);
     if (!page) {
         return;
     }
+    ChronoState before = StateOf(*page);
     switch (command) {
     case AthleteCommand::StartPause:
         engine_->StartPauseTimer(page->TimerId());
@@ -44,12 +48,25 @@ void CMainFrame::Command(int index, AthleteCommand command) {
         engine_->SplitTimer(page->TimerId());
         return;
     }
+    page->RecordState(before);
     ShowStates();
 }
 
 void CMainFrame::StartAll() {
+    std::vector<ChronoState> before;
+    for (int i = 0; i < PageCount(); ++i) {
+        before.push_back(StateOf(*Page(i)));
+    }
     engine_->StartAll();
+    for (int i = 0; i < PageCount(); ++i) {
+        Page(i)->RecordState(before[static_cast<std::size_t>(i)]);
+    }
     ShowStates();
+}
+
+ChronoState CMainFrame::StateOf(CMainView& page) {
+    InterfacePtr<ChronoBase> timer = engine_->Get(page.TimerId());
+    return timer ? timer->GetState() : ChronoState::Cleared;
 }
 
 HIMAGELIST CMainFrame::StateMarkImages() {
@@ -67,8 +84,7 @@ void CMainFrame::ShowOverview() {
 void CMainFrame::ShowStates() {
     bool changed = false;
     for (int i = 0; i < PageCount(); ++i) {
-        InterfacePtr<ChronoBase> timer = engine_->Get(Page(i)->TimerId());
-        int image = StateMarks::ImageOf(timer ? timer->GetState() : ChronoState::Cleared);
+        int image = StateMarks::ImageOf(StateOf(*Page(i)));
         CSPVTabItem* item = tabStrip_.GetItem(i);
         if (item->GetImage() != image) {
             item->SetImage(image);
