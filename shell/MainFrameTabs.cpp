@@ -86,7 +86,8 @@ void CMainFrame::AttachPage(CMainView& page, int index) {
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
-    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page, this, &page, this);
+    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page,
+                                   this, &page, this);
     page.SetTimerId(id);
     if (InterfacePtr<CMainView> previous = ActivePage()) {
         ShowWindow(previous->Window(), SW_HIDE);

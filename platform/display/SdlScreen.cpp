@@ -2,11 +2,11 @@
 #include "platform/display/SdlScreen.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/display/Keys.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
 #include "platform/kernel/Conversion.h"
-#include "platform/display/Keys.h"
 
 #include <SDL.h>
 

@@ -38,7 +38,9 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
             {"LC_ALL", ""},
             {"LC_MESSAGES", ""},
             {"LANGUAGE", ""},
-            {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS}};
+            // The leaks of system libraries are suppressed, silently: the tests read what the
+            // program writes to standard error.
+            {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
 }
 
 std::string RunTool(const std::string& display, std::vector<std::string> argv) {
