@@ -1,7 +1,7 @@
 // The simulator: the real program on the headless screen and the virtual clock, driven by
 // commands on standard input (shell/sim/Simulator.h).
 //
-//   pacelot-sim [--registry FILE] [--lang XXXX] [--appdir DIR]
+//   pacelot-sim [--registry FILE] [--lang XXXX] [--appdir DIR] [--help]
 #include "platform/harness/Harness.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
 #include "platform/module/ModuleRegistration.h"
@@ -39,14 +39,35 @@ const char* LocaleOfLanguage(std::string_view id) {
     return nullptr;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+constexpr const char* kUsage =
+    "usage: pacelot-sim [--registry FILE] [--lang XXXX] [--appdir DIR] < SCRIPT\n";
+
+void PrintHelp() {
+    std::cout << kUsage
+              << "Runs Pacelot on a headless screen and a virtual clock, driven by commands on\n"
+                 "standard input.\n"
+                 "options:\n"
+                 "  --registry FILE  the settings file (default: a new one, removed at the end)\n"
+                 "  --lang XXXX      the interface language: 0409, 040C or 0407 (default: the\n"
+                 "                   locale's)\n"
+                 "  --appdir DIR     the application folder with the language modules (default:\n"
+                 "                   the build's)\n"
+                 "  --help           this text\n"
+              << shell::sim::Simulator::Commands();
+}
+
+enum class Parsed { Run, Help, Refused };
+
+Parsed ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view name = argv[i];
+        if (name == "--help") {
+            return Parsed::Help;
+        }
         if (i + 1 >= argc || (name != "--registry" && name != "--lang" && name != "--appdir")) {
             std::cerr << "pacelot-sim: unknown option or missing value: " << name << "\n"
-                      << "usage: pacelot-sim [--registry FILE] [--lang XXXX] [--appdir DIR]"
-                      << std::endl;
-            return false;
+                      << kUsage << "pacelot-sim --help lists the options and commands" << std::endl;
+            return Parsed::Refused;
         }
         std::string value = argv[++i];
         if (name == "--registry") {
@@ -57,7 +78,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.appDir = value;
         }
     }
-    return true;
+    return Parsed::Run;
 }
 
 // The device's interface language follows the locale, as on a desktop.
@@ -79,7 +100,12 @@ bool ApplyLanguage(const std::string& language) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options) || !ApplyLanguage(options.language)) {
+    Parsed parsed = ParseOptions(argc, argv, options);
+    if (parsed == Parsed::Help) {
+        PrintHelp();
+        return 0;
+    }
+    if (parsed == Parsed::Refused || !ApplyLanguage(options.language)) {
         return 2;
     }
     // Its own runtime folder: the simulator never meets a real running instance.
