@@ -1,4 +1,5 @@
-// The frame's tabs: adding a page, activating a tab, closing the active one.
+// The frame's tabs: adding a page, activating a tab, closing the active one; each told to the
+// session store.
 #include "shell/MainFrame.h"
 
 #include "res/resource.h"
@@ -6,6 +7,7 @@
 #include "runtime/Exceptions.h"
 #include "shell/MainView.h"
 #include "system/ApplicationSettings.h"
+#include "system/session/SessionStore.h"
 #include "text/Box.h"
 
 namespace {
@@ -57,7 +59,6 @@ void CMainFrame::SetTabStripHeight(int height) {
 
 void CMainFrame::AddPage(Silent silent) {
     String title = NextPageTitle();
-    int count = PageCount();
     InterfacePtr<CMainView> page;
     try {
         page = CMainView::Create(this, silent, title);
@@ -68,21 +69,33 @@ void CMainFrame::AddPage(Silent silent) {
         }
         return;
     }
-    if (page->CreatePageWindow(window_) == nullptr) {
-        page->Dispose();
+    if (!PlacePage(*page)) {
         return;
     }
-    ShowPage(*page, count > 0 ? kTabStripHeight : 0);
-    AttachPage(*page, count);
+    int index = PageCount() - 1;
+    LONGLONG pageId =
+        store_->AddPage(index, static_cast<LONG>(TimerKind::Chronometer), page->StoredProfile());
+    page->BeginRecording(*store_, pageId, 0, 0);
+    store_->SetActivePage(index);
+}
+
+bool CMainFrame::PlacePage(CMainView& page) {
+    int count = PageCount();
+    if (page.CreatePageWindow(window_) == nullptr) {
+        page.Dispose();
+        return false;
+    }
+    ShowPage(page, count > 0 ? kTabStripHeight : 0);
+    return AttachPage(page, count);
 }
 
 // The new page gets its tab and its timer; if the tab cannot be made, the page is given up.
-void CMainFrame::AttachPage(CMainView& page, int index) {
+bool CMainFrame::AttachPage(CMainView& page, int index) {
     auto* item = new CSPVTabItem(page.AthleteName(), -1, String());
     if (tabStrip_.InsertTab(index, item, CSPVTabCtrl::Select::No) != index) {
         delete item;
         page.Dispose();
-        return;
+        return false;
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
@@ -101,9 +114,18 @@ void CMainFrame::AttachPage(CMainView& page, int index) {
     }
     SetFocus(window_);
     ++titleCounter_;
+    return true;
 }
 
 void CMainFrame::ActivateTab(int index) {
+    int before = activeIndex_;
+    SelectTab(index);
+    if (activeIndex_ != before) {
+        store_->SetActivePage(activeIndex_);
+    }
+}
+
+void CMainFrame::SelectTab(int index) {
     InterfacePtr<CMainView> page = Page(index);
     if (!page) {
         return;
@@ -141,6 +163,8 @@ void CMainFrame::CloseActiveTab() {
     tabStrip_.SelectTab(next, CSPVTabCtrl::AskParent::Yes);
     tabStrip_.DeleteTab(closing, CSPVTabCtrl::MoveSelection::Yes, CSPVTabCtrl::AskParent::Yes);
     engine_->Remove(closed->TimerId());
+    store_->ClosePage(closed->PageId());
+    store_->SetActivePage(activeIndex_);
     InterfacePtr<IDisposable>(closed)->Dispose();
     closed->Release();
     SetFocus(window_);

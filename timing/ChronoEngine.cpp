@@ -138,6 +138,17 @@ void ChronoEngine::InitDisplay(LONG id) {
     timer->UpdateCommands();
 }
 
+void ChronoEngine::StartFrom(LONG id, ChronoState state, Time elapsed, Time lastSplit) {
+    InterfacePtr<ChronoBase> timer = Get(id);
+    if (timer.IsEmpty()) {
+        return;
+    }
+    timer->StartFrom(state, elapsed, lastSplit);
+    if (id == currentId_) {
+        timer->UpdateCommands();
+    }
+}
+
 void ChronoEngine::Remove(LONG id) {
     InterfacePtr<Int32> key = Box(id);
     InterfacePtr<ChronoBase> timer = TryClassCast<ChronoBase>(timers_->Item(key));

@@ -29,6 +29,9 @@ public:
                              IGuiAlarm* alarmPresenter);
     // The first display of a new timer.
     virtual void InitDisplay(LONG id);
+    // Puts a timer back in a state it had (ChronoBase::StartFrom); the current timer's
+    // commands follow. An identifier without a timer does nothing.
+    virtual void StartFrom(LONG id, ChronoState state, Time elapsed, Time lastSplit);
     // Disposes the timer and drops it; the host selects another one first.
     virtual void Remove(LONG id);
     virtual LONG CurrentId();

@@ -248,6 +248,12 @@ void SdlScreen::AcceptText(bool accept) {
     }
 }
 
+void SdlScreen::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 // Text input arrives as UTF-8 and goes on as one Character per UTF-16 unit.
 void SdlScreen::QueueText(const char* utf8) {
     for (char16_t unit : kernel::FromUtf8(utf8)) {

@@ -73,6 +73,9 @@ const char* Simulator::Commands() {
            "  clock HH:MM:SS.mmm  set the local time of day (the tick counter stays)\n"
            "  shot FILE           write the screen as a PNG file\n"
            "  dump                print one line of JSON describing the screen\n"
+           "  close               close the window as the window manager would: the program\n"
+           "                      ends and its session is interrupted, to be restored at the\n"
+           "                      next start\n"
            "  quit                close the program (as the end of input does)\n";
 }
 
@@ -126,6 +129,9 @@ bool Simulator::Execute(std::string_view line) {
     }
     if (name == "dump") {
         return Dump(arguments);
+    }
+    if (name == "close") {
+        return CloseWindow(arguments);
     }
     return Error("unknown command \"" + std::string(name) + "\"");
 }
@@ -230,6 +236,15 @@ bool Simulator::Dump(std::string_view arguments) {
         return Error("dump takes no arguments");
     }
     script_.Call([this] { output_ << DescribeScreen() << std::endl; });
+    return true;
+}
+
+// The window manager's close request reaches the program as the screen's quit event.
+bool Simulator::CloseWindow(std::string_view arguments) {
+    if (!Trim(arguments).empty()) {
+        return Error("close takes no arguments");
+    }
+    Push(InputEvent{InputEvent::Kind::Quit, 0, 0, {}});
     return true;
 }
 

@@ -39,6 +39,7 @@ private:
     bool Shot(std::string_view arguments);
     bool Dump(std::string_view arguments);
     void Close();
+    bool CloseWindow(std::string_view arguments);
     void Push(const platform::display::InputEvent& event);
     bool Error(const std::string& message);
 

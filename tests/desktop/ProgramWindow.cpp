@@ -31,6 +31,7 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
     return {{"DISPLAY", display.Name()},
             {"XDG_RUNTIME_DIR", folder},
             {"PACELOT_REGISTRY", folder + "/registry.reg"},
+            {"PACELOT_DATA", folder + "/sessions.db"},
             {"PACELOT_SCALE", ""},
             {"WAYLAND_DISPLAY", ""},
             {"SDL_VIDEODRIVER", ""},
@@ -38,8 +39,7 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
             {"LC_ALL", ""},
             {"LC_MESSAGES", ""},
             {"LANGUAGE", ""},
-            // The leaks of system libraries are suppressed, silently: the tests read what the
-            // program writes to standard error.
+            // The report of the suppressions used would be taken for words of the program.
             {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
 }
 

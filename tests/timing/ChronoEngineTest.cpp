@@ -117,6 +117,21 @@ TEST_F(ChronoEngineTest, OnlyTheShownRunningTimerDrivesTheHostTimer) {
     EXPECT_TRUE(engine_->Get(running)->IsActive());
 }
 
+TEST_F(ChronoEngineTest, StartingFromAStateSendsTheCommandsOfTheCurrentTimerOnly) {
+    LONG hidden = AddPage(TimerKind::Chronometer);
+    LONG shown = AddPage(TimerKind::Chronometer);
+    Log();
+    engine_->StartFrom(hidden, ChronoState::Running, Time(5'000), Time());
+    EXPECT_EQ(Log({"Command"}), Lines{});
+    engine_->StartFrom(shown, ChronoState::Paused, Time(5'000), Time());
+    EXPECT_EQ(Captions(Log()), (std::pair<std::string, std::string>{"02020103", "02020201"}));
+    engine_->StartFrom(99, ChronoState::Running, Time(5'000), Time());
+    EXPECT_EQ(Log(), Lines{}) << "no such timer";
+    Advance(1'000);
+    EXPECT_EQ(engine_->Get(hidden)->GetTime(), Time(6'000));
+    EXPECT_EQ(engine_->Get(shown)->GetTime(), Time(5'000));
+}
+
 TEST_F(ChronoEngineTest, RemovingDisposesTheTimerAndLeavesNoCurrent) {
     LONG id = AddPage(TimerKind::Chronometer);
     LONG before = References(host_);

@@ -28,6 +28,12 @@ SYSTEMTIME Time(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD se
     return t;
 }
 
+SYSTEMTIME Monday(WORD hour, WORD minute, WORD second, WORD ms) {
+    SYSTEMTIME t = Time(2026, 1, 5, hour, minute, second, ms);
+    t.wDayOfWeek = 1;
+    return t;
+}
+
 } // namespace
 
 TEST(VirtualClock, StartsAtTickZeroOnMondayMorning) {
@@ -144,4 +150,22 @@ TEST(SystemClock, TicksNeverGoBackAndLocalTimeIsValid) {
     EXPECT_LE(now.wHour, 23);
     EXPECT_LE(now.wSecond, 59);
     EXPECT_LE(now.wMilliseconds, 999);
+}
+
+TEST(VirtualClock, UniversalTimeIsTheLocalClockLessItsOffset) {
+    ScopedVirtualClock scope;
+    VirtualClock& clock = scope.Clock();
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    EXPECT_EQ(Fields(utc), Fields(Monday(8, 0, 0, 0))) << "the local time zone is UTC until told";
+    clock.SetUtcOffset(90);
+    clock.Advance(500);
+    GetSystemTime(&utc);
+    EXPECT_EQ(Fields(utc), Fields(Monday(6, 30, 0, 500)));
+    clock.SetUtcOffset(-600);
+    GetSystemTime(&utc);
+    EXPECT_EQ(Fields(utc), Fields(Monday(18, 0, 0, 500)));
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    EXPECT_EQ(Fields(local), Fields(Monday(8, 0, 0, 500)));
 }

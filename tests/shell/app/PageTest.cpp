@@ -87,17 +87,6 @@ void ChooseLanguage(const char16_t* name) {
     ADD_FAILURE() << "no such language";
 }
 
-std::u16string MenuCaption(HMENU menu, UINT command) {
-    WCHAR text[64] = {};
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_TYPE;
-    info.dwTypeData = text;
-    info.cch = static_cast<UINT>(std::size(text));
-    GetMenuItemInfoW(menu, command, FALSE, &info);
-    return text;
-}
-
 std::u16string HeaderText(int page, int column) {
     HWND header =
         shell::CTreeListCtrl::FromContainer(ProgramFixture::Frame().Page(page)->SplitsWindow())

@@ -9,6 +9,7 @@
 
 ProgramFixture::ProgramFixture() {
     setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
+    setenv("PACELOT_DATA", (runtime.Path() + "/sessions.db").c_str(), 1);
     unsetenv("LC_ALL");
     setenv("LANG", "en_US.UTF-8", 1);
     UseApplicationFolder(BuildApplicationFolder());
@@ -99,6 +100,17 @@ std::vector<shell::TreeListRowState> ProgramFixture::Rows(int page) {
 std::u16string ProgramFixture::CounterText(int page) {
     String text = Frame().Page(page)->Counter().ShownText();
     return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
+}
+
+std::u16string ProgramFixture::MenuCaption(HMENU menu, UINT command) {
+    WCHAR text[64] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_TYPE;
+    info.dwTypeData = text;
+    info.cch = static_cast<UINT>(std::size(text));
+    GetMenuItemInfoW(menu, command, FALSE, &info);
+    return text;
 }
 
 platform::harness::Script& ProgramFixture::Command(UINT command) {

@@ -12,7 +12,8 @@ namespace storetesting {
 class RawDatabase {
 public:
     explicit RawDatabase(const std::string& path) {
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &connection_, SQLITE_OPEN_READWRITE, nullptr),
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &connection_,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
                   SQLITE_OK);
     }
     ~RawDatabase() { sqlite3_close(connection_); }
@@ -56,6 +57,37 @@ private:
     }
     static int Apply(sqlite3* connection, char**, const sqlite3_api_routines*) {
         sqlite3_exec(connection, Text().c_str(), nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+};
+
+} // namespace storetesting
+
+namespace storetesting {
+
+// Counts the statements every connection opened while it lives runs.
+class StatementCounter {
+public:
+    StatementCounter() {
+        Count() = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Watch));
+    }
+    ~StatementCounter() { sqlite3_reset_auto_extension(); }
+    StatementCounter(const StatementCounter&) = delete;
+    StatementCounter& operator=(const StatementCounter&) = delete;
+
+    static int& Count() {
+        static int count = 0;
+        return count;
+    }
+
+private:
+    static int Counted(unsigned, void*, void*, void*) {
+        ++Count();
+        return 0;
+    }
+    static int Watch(sqlite3* connection, char**, const sqlite3_api_routines*) {
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &Counted, nullptr);
         return SQLITE_OK;
     }
 };

@@ -2,6 +2,7 @@
 // made, a lock held beyond the busy timeout, a full disk, a read-only connection. The
 // stopwatches' calls never throw; the user is told once; nothing recorded before is lost.
 #include "platform/clock/Clock.h"
+#include "platform/kernel/DebugOutput.h"
 #include "tests/system/session/RawDatabase.h"
 #include "tests/system/session/StoreFixture.h"
 
@@ -42,7 +43,11 @@ protected:
 };
 
 TEST_F(StoreFault, MakesItsFolderAndFilesPrivate) {
-    Record(1);
+    {
+        auto store = OpenStore();
+        store->BeginSession(At(0));
+        EXPECT_EQ(Mode(Path() + "-wal"), fs::perms::owner_read | fs::perms::owner_write);
+    }
     EXPECT_EQ(Mode(fs::path(Path()).parent_path()), fs::perms::owner_all);
     EXPECT_EQ(Mode(Path()), fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(Path(), fs::perms::all);
@@ -83,7 +88,7 @@ TEST_P(DamagedFile, IsMovedAsideWholeAndANewOneServes) {
     std::string aside = Path() + ".damaged-20260105-080000";
     EXPECT_EQ(result.kind, OpenResult::Kind::Recreated);
     EXPECT_EQ(Utf8(result.message), "moved " + Path() + " to " + aside);
-    EXPECT_EQ(ReadText(aside), damaged);
+    EXPECT_TRUE(ReadText(aside) == damaged);
     EXPECT_NE(store->BeginSession(At(0)), 0);
     EXPECT_EQ(store->ListSessions().size(), 1u);
     EXPECT_EQ(Mode(Path()), fs::perms::owner_read | fs::perms::owner_write);
@@ -93,7 +98,7 @@ TEST_P(DamagedFile, IsMovedAsideWholeAndANewOneServes) {
     WriteText(Path(), "damaged again");
     result = NewStore()->Open(Path());
     EXPECT_EQ(result.kind, OpenResult::Kind::Recreated);
-    EXPECT_EQ(ReadText(aside), damaged);
+    EXPECT_TRUE(ReadText(aside) == damaged);
     EXPECT_EQ(ReadText(aside + "-2"), "damaged again");
 }
 
@@ -122,8 +127,52 @@ TEST_F(StoreFault, AFileOfANewerVersionIsReadButNeverChanged) {
     ASSERT_EQ(store->ListSessions().size(), 1u);
     EXPECT_EQ(store->ListSessions()[0].splits, 2);
     store.reset();
-    EXPECT_EQ(ReadText(Path()), before);
+    EXPECT_TRUE(ReadText(Path()) == before);
     EXPECT_EQ(RawDatabase(Path()).Integer("PRAGMA user_version"), 2);
+}
+
+TEST_F(StoreFault, ASQLiteFileOfSomethingElseIsLeftAsItWas) {
+    fs::create_directories(fs::path(Path()).parent_path());
+    {
+        RawDatabase other(Path());
+        other.Execute("CREATE TABLE session (name TEXT); INSERT INTO session VALUES ('theirs')");
+    }
+    std::string before = ReadText(Path());
+    auto store = NewStore();
+    OpenResult result = store->Open(Path());
+    EXPECT_EQ(result.kind, OpenResult::Kind::Unavailable);
+    EXPECT_EQ(Utf8(result.message).rfind("cannot open " + Path() + ": ", 0), 0u)
+        << Utf8(result.message);
+    EXPECT_EQ(store->BeginSession(At(0)), 0);
+    store.reset();
+    EXPECT_TRUE(ReadText(Path()) == before);
+    EXPECT_EQ(RawDatabase(Path()).Integer("PRAGMA user_version"), 0);
+}
+
+TEST_F(StoreFault, AChangeTheDatabaseRefusesIsDroppedWithATraceAndTheRestGoOn) {
+    Record(0);
+    RawDatabase(Path()).Execute("CREATE TRIGGER no_thirteen BEFORE INSERT ON split "
+                                "WHEN NEW.number = 13 BEGIN SELECT RAISE(ABORT, 'unlucky'); END");
+    std::vector<std::string> lines;
+    platform::kernel::DebugSink previous = platform::kernel::InstallDebugSink(
+        [&lines](const std::string& line) { lines.push_back(line); });
+    {
+        auto store = OpenStore();
+        LONGLONG run = store->LoadInterrupted()->pages[0].runs[0].runId;
+        for (int number : {12, 13, 14}) {
+            store->AddSplit(run, SplitRecord{number, number * 1000, 1000, At(number)});
+        }
+    }
+    platform::kernel::InstallDebugSink(previous);
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"dropped a change the session store refuses: unlucky"});
+    auto store = OpenStore();
+    std::optional<SessionRecord> session = store->LoadInterrupted();
+    ASSERT_TRUE(session);
+    const std::vector<SplitRecord>& splits = session->pages[0].runs[0].splits;
+    ASSERT_EQ(splits.size(), 2u);
+    EXPECT_EQ(splits[0].number, 12);
+    EXPECT_EQ(splits[1].number, 14);
 }
 
 TEST_F(StoreFault, AFolderThatCannotBeMadeLeavesTheStoreUnavailable) {
