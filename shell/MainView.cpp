@@ -344,6 +344,10 @@ void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
     ++splitNumber_;
 }
 
+void CMainView::CollapseSeries() {
+    SendMessageW(Tree(), TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(seriesNode_));
+}
+
 void CMainView::CollapseAll() {
     HWND tree = Tree();
     auto next = [&](UINT relation, HTREEITEM from) {

@@ -106,6 +106,8 @@ private:
     void SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths);
     void EnsureVisible(HTREEITEM node);
     HWND Tree() const;
+    // Folds the newest series.
+    void CollapseSeries();
     void RecordProfile();
     void RecordSplit(LONG number, Time time, Time delta);
 
