@@ -348,6 +348,10 @@ void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
     ++splitNumber_;
 }
 
+void CMainView::CollapseSeries() {
+    SendMessageW(Tree(), TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(seriesNode_));
+}
+
 // A new run begins: the earlier runs fold away, and their last split is no longer the run's.
 void CMainView::CollapseAll() {
     lastSplit_.reset();

@@ -111,6 +111,8 @@ private:
     void SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths);
     void ShowSplit(HTREEITEM split);
     HWND Tree() const;
+    // Folds the newest series.
+    void CollapseSeries();
     void RecordProfile();
     void RecordSplit(LONG number, Time time, Time delta);
 
