@@ -40,11 +40,15 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Up to one target per core at a time, each with its own log.
 run() {
-    local name="$1" findings="build-fuzz/findings/$1"
+    local name="$1" findings="build-fuzz/findings/$1" dictionary=()
     mkdir -p "$work/$name" "$findings"
     seeds_of "$name" | xargs cp -t "$work/$name"
+    if [ -f "fuzz/dict/$name.dict" ]; then
+        dictionary=(-dict="fuzz/dict/$name.dict")
+    fi
     build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$findings/" "$work/$name" >"$work/$name.log" 2>&1
+        "${dictionary[@]}" -print_final_stats=1 -artifact_prefix="$findings/" "$work/$name" \
+        >"$work/$name.log" 2>&1
 }
 
 failed=()
