@@ -1,5 +1,6 @@
 // The platform as the application sees it: every Win32/CE-shaped declaration of the stand-in.
-// Code above the platform layer includes this header (or one area header) and no Linux header.
+// The shell, which uses most areas, includes this header; the layers below it include just the
+// area headers they use, so that a change to the window manager does not rebuild them.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -41,6 +41,10 @@
 #define IDS_FEMALE 40101
 #define IDS_KILOGRAM 40102
 #define IDS_POUND 40103
+#define IDS_EXPORT_DONE 41151
+#define IDS_EXPORT_FAILED 41152
+// Help that could not be opened; the help file's path follows on a line of its own.
+#define IDS_HELP_CANNOT_OPEN 41200
 
 // Strings of the session store and of the command line
 #define IDS_STORE_MOVED_ASIDE 41100
@@ -92,6 +96,7 @@
 #define ID_CLOSE_TAB 40029
 #define ID_LANGUAGE_OK 116
 #define ID_ABOUT_CLOSE 105
+#define ID_EXPORT_RESULTS 41150
 
 // Dialog templates
 #define IDD_ABOUT 106

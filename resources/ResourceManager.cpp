@@ -98,8 +98,8 @@ HINSTANCE ResourceManager::ApplicationModule() {
     return current.IsEmpty() ? ProcessResourceModule::Get() : current->applicationModule_;
 }
 
-String ResourceManager::GetString(UINT id, bool applicationOnly) {
-    if (!applicationOnly) {
+String ResourceManager::GetString(UINT id, Modules modules) {
+    if (modules == Modules::ResourceFirst) {
         try {
             return String::LoadResource(ResourceModule(), id);
         } catch (const ThrownException&) {

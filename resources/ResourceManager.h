@@ -22,9 +22,12 @@ public:
     // Drops the current manager, as at the end of the process.
     static void ReleaseCurrent();
 
+    // Where GetString looks: the resource module first, or the application module alone.
+    enum class Modules { ResourceFirst, ApplicationOnly };
+
     // String `id` of the resource module, else of the application module, else
-    // "String not found!". `applicationOnly` skips the resource module.
-    static String GetString(UINT id, bool applicationOnly = false);
+    // "String not found!". Modules::ApplicationOnly skips the resource module.
+    static String GetString(UINT id, Modules modules = Modules::ResourceFirst);
     static HIMAGELIST LoadImageList(LPCWSTR name, int cx, int grow, COLORREF mask, UINT type,
                                     UINT flags);
     static HICON LoadIcon(LPCWSTR name);

@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     binutils-mingw-w64-x86-64
     xvfb xdotool x11-apps libx11-dev
-    locales
+    locales xdg-user-dirs
 )
 
 # The locales whose number and currency conventions the tests read.

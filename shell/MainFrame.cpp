@@ -11,6 +11,7 @@
 #include "shell/MessagePump.h"
 #include "shell/ShellMessages.h"
 #include "shell/dialogs/OpenDialogList.h"
+#include "system/session/SessionStore.h"
 
 PACELOT_DEFINE_CLASS(CMainFrame, Object, "D90240DE-E91F-442C-96BC-7550F48F69BC", ITimer, IGuiMenu,
                      IGuiAlarm)
@@ -86,8 +87,10 @@ LRESULT CALLBACK CMainFrame::Procedure(HWND window, UINT message, WPARAM wParam,
     InterfacePtr<CMainFrame> keep(frame);
     LRESULT result = 0;
     bool handled = false;
-    RunDroppingExceptions("CMainFrame::OnMessage",
-                          [&] { handled = frame->OnMessage(message, wParam, lParam, result); });
+    RunDroppingExceptions("CMainFrame::OnMessage", [&] {
+        handled = frame->OnMessage(message, wParam, lParam, result);
+        frame->NoticeStoreFailure();
+    });
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         frame->window_ = nullptr;
@@ -124,6 +127,12 @@ bool CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_RELOADTEXTS:
         result = BuildMenuBar();
         return true;
+    case WM_SESSIONNOTICE:
+        ShowNotice();
+        return true;
+    case WM_HELPENDED:
+        OnHelpEnded(static_cast<DWORD>(wParam), reinterpret_cast<HANDLE>(lParam));
+        return true;
     default:
         return false;
     }
@@ -140,7 +149,7 @@ LRESULT CMainFrame::OnCreate() {
     if (!tabStrip_.Create(window_, strip, WS_CHILD | WS_VISIBLE | kTabStripStyle, 0)) {
         return -1;
     }
-    AddPage(true);
+    OpenSession();
     SetFocus(window_);
     tickTimer_ = SetTimer(window_, kTickTimer, kTickPeriod, nullptr);
     return 0;

@@ -1,7 +1,9 @@
 // The application's only top-level window: the menu bar, the tab strip and one timer page
 // per tab, and the chrono engine that runs the timers of every page. It turns menu commands
 // and keys into engine operations, runs the display and tick timers, and is the host side of
-// the engine's ITimer, IGuiMenu and IGuiAlarm.
+// the engine's ITimer, IGuiMenu and IGuiAlarm. It holds the session store: it opens it, takes
+// up an interrupted session or begins a new one, and tells it of tabs added, closed and
+// chosen and of Quit; each page tells it the rest.
 #pragma once
 
 #include "shell/IMessagePreview.h"
@@ -11,7 +13,15 @@
 #include "timing/IGuiMenu.h"
 #include "timing/ITimer.h"
 
+#include <deque>
+#include <memory>
+
 class CMainView;
+class SessionStore;
+struct PageRecord;
+struct SessionRecord;
+struct WallTime;
+enum class Silent; // MainView.h
 
 class CMainFrame : public Object,
                    public virtual ITimer,
@@ -34,9 +44,9 @@ public:
     void DestroyFrameWindow();
     HWND Window() const { return window_; }
 
-    // Adds a page; silent skips the parameters dialog. A cancelled dialog, or any failure
+    // Adds a page; Silent::Yes skips the parameters dialog. A cancelled dialog, or any failure
     // while the page is built, adds nothing.
-    void AddPage(bool silent);
+    void AddPage(Silent silent);
     InterfacePtr<ChronoEngine> GetEngine();
 
     // ITimer: the display timer.
@@ -59,6 +69,8 @@ public:
     HWND TabStripWindow() const { return tabStrip_.GetSafeHwnd(); }
     // How many times the menu bar has been built.
     int MenuBarBuilds() const { return menuBarBuilds_; }
+    SessionStore& Store() const { return *store_; }
+    LONGLONG SessionId() const { return sessionId_; }
 
 private:
     CMainFrame();
@@ -74,14 +86,29 @@ private:
     void OnActivateInstance();
     LRESULT BuildMenuBar();
 
+    // The session (MainFrameSession.cpp).
+    void OpenSession();
+    void TakeUpSession(const SessionRecord& record);
+    void TakeUpPage(const PageRecord& stored, const WallTime& now);
+    void FinishSession();
+    void ExportResults();
+    // Messages wait until the action that caused them has returned.
+    void Notice(const String& text);
+    void NoticeStoreFailure();
+    void ShowNotice();
+
     // Commands (MainFrameCommands.cpp).
     bool OnCommand(UINT command);
     void ShowHelp();
+    void OnHelpEnded(DWORD exitCode, HANDLE opener);
+    void SayHelpCannotOpen();
     void ShowAbout();
     void ChooseLanguage();
     void ConfirmQuit();
     void EditActiveParameters();
     void NextActiveShowMode();
+    // Runs an engine command on the current timer, then the active page records what it did.
+    void CommandActiveTimer(void (ChronoEngine::*command)());
 
     // Keys (MainFrameKeys.cpp).
     bool PreviewEditorKey(UINT key);
@@ -90,7 +117,12 @@ private:
 
     // Tabs (MainFrameTabs.cpp).
     String NextPageTitle() const;
-    void AttachPage(CMainView& page, int index);
+    // Gives a built page its window, its tab and its timer, as the last tab, and shows it;
+    // false (the page given up) on failure.
+    bool PlacePage(CMainView& page);
+    bool AttachPage(CMainView& page, int index);
+    // Shows the tab's page; ActivateTab also tells the store.
+    void SelectTab(int index);
     void ActivateTab(int index);
     void CloseActiveTab();
     void ClosePages();
@@ -110,4 +142,8 @@ private:
     UINT_PTR tickTimer_ = 0;
     InterfacePtr<ChronoEngine> engine_;
     int menuBarBuilds_ = 0;
+    std::unique_ptr<SessionStore> store_;
+    LONGLONG sessionId_ = 0;
+    std::deque<String> notices_;
+    String helpPath_; // the help page last asked for, to name it when it cannot be opened
 };

@@ -19,9 +19,9 @@ namespace {
 // The show command of the help request, as the handheld's shell has it.
 constexpr int kHelpShowCommand = 12;
 
-String HelpFile(bool applicationOnly) {
-    return String(u"help_") + ResourceManager::GetString(IDS_LANGUAGE_ID, applicationOnly) +
-           u".htm";
+// The help page of the language of the resource module, or of the application module.
+String HelpFile(ResourceManager::Modules modules) {
+    return String(u"help_") + ResourceManager::GetString(IDS_LANGUAGE_ID, modules) + u".htm";
 }
 
 // "LangID" as stored now (empty when it is not stored); nothing when the key cannot be
@@ -40,7 +40,7 @@ std::optional<String> StoredLanguage() {
 bool CMainFrame::OnCommand(UINT command) {
     switch (command) {
     case ID_NEW_CHRONOMETER:
-        AddPage(false);
+        AddPage(Silent::No);
         return true;
     case ID_HELP:
         ShowHelp();
@@ -59,6 +59,9 @@ bool CMainFrame::OnCommand(UINT command) {
     case ID_CLOSE_TAB:
         CloseActiveTab();
         return true;
+    case ID_EXPORT_RESULTS:
+        ExportResults();
+        return true;
     default:
         break;
     }
@@ -68,10 +71,10 @@ bool CMainFrame::OnCommand(UINT command) {
     }
     switch (command) {
     case ID_START:
-        engine_->StartPause();
+        CommandActiveTimer(&ChronoEngine::StartPause);
         return true;
     case ID_STOP:
-        engine_->StopReset();
+        CommandActiveTimer(&ChronoEngine::StopReset);
         return true;
     case ID_SPLIT:
         engine_->Split();
@@ -89,19 +92,42 @@ bool CMainFrame::OnCommand(UINT command) {
 
 void CMainFrame::ShowHelp() {
     String folder = ResourceManager::ApplicationDirectory();
-    String file = HelpFile(false);
+    String file = HelpFile(ResourceManager::Modules::ResourceFirst);
     if (!File::Exists(folder + u"\\" + file)) {
-        file = HelpFile(true);
+        file = HelpFile(ResourceManager::Modules::ApplicationOnly);
     }
-    String path = folder + u"\\" + file;
+    helpPath_ = folder + u"\\" + file;
     SHELLEXECUTEINFOW info{};
     info.cbSize = 60;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS;
     info.hwnd = window_;
     info.lpVerb = u"open";
-    info.lpFile = path.GetBuffer();
+    info.lpFile = helpPath_.GetBuffer();
     info.lpDirectory = folder.GetBuffer();
     info.nShow = kHelpShowCommand;
-    ShellExecuteExW(&info);
+    if (!ShellExecuteExW(&info)) {
+        SayHelpCannotOpen();
+    } else if (info.hProcess != nullptr &&
+               !WatchProcessExit(info.hProcess, window_, WM_HELPENDED)) {
+        CloseHandle(info.hProcess);
+    }
+}
+
+// The opener can start and still fail (no browser, no handler for the file): only its
+// exit code tells.
+void CMainFrame::OnHelpEnded(DWORD exitCode, HANDLE opener) {
+    CloseHandle(opener);
+    if (exitCode != 0) {
+        SayHelpCannotOpen();
+    }
+}
+
+// Names the file with the desktop's separators, so that the user can open it by hand.
+void CMainFrame::SayHelpCannotOpen() {
+    String text =
+        ResourceManager::GetString(IDS_HELP_CANNOT_OPEN) + u"\n" + helpPath_.Replace(u'\\', u'/');
+    String caption = ResourceManager::GetString(IDS_PRODUCT_NAME);
+    MessageBoxW(window_, text.GetBuffer(), caption.GetBuffer(), MB_OK);
 }
 
 void CMainFrame::ShowAbout() {
@@ -128,7 +154,18 @@ void CMainFrame::ConfirmQuit() {
     String caption = ResourceManager::GetString(IDS_PRODUCT_NAME);
     if (MessageBoxW(window_, question.GetBuffer(), caption.GetBuffer(),
                     MB_ICONQUESTION | MB_OKCANCEL) == IDOK) {
+        FinishSession();
         PostMessageW(window_, WM_CLOSE, 0, 0);
+    }
+}
+
+void CMainFrame::CommandActiveTimer(void (ChronoEngine::*command)()) {
+    InterfacePtr<CMainView> page = ActivePage();
+    InterfacePtr<ChronoBase> timer = engine_->Current();
+    ChronoState before = timer ? timer->GetState() : ChronoState::Cleared;
+    (engine_.Get()->*command)();
+    if (page) {
+        page->RecordState(before);
     }
 }
 

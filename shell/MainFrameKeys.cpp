@@ -38,6 +38,7 @@ bool CMainFrame::PreviewMessage(const MSG& msg) {
                        ? PreviewEditorKey(key)
                        : PreviewCommandKey(key);
     });
+    NoticeStoreFailure();
     return consumed;
 }
 
@@ -67,10 +68,10 @@ bool CMainFrame::PreviewCommandKey(UINT key) {
         FocusActiveSplits();
         return false;
     case '1':
-        engine_->StartPause();
+        CommandActiveTimer(&ChronoEngine::StartPause);
         return true;
     case '2':
-        engine_->StopReset();
+        CommandActiveTimer(&ChronoEngine::StopReset);
         return true;
     case '3':
         engine_->Split();
@@ -79,7 +80,7 @@ bool CMainFrame::PreviewCommandKey(UINT key) {
         ActivePage()->NextShowMode();
         return true;
     case VK_F9:
-        AddPage(false);
+        AddPage(Silent::No);
         return true;
     default:
         return false;

@@ -1,4 +1,5 @@
-// The frame's tabs: adding a page, activating a tab, closing the active one.
+// The frame's tabs: adding a page, activating a tab, closing the active one; each told to the
+// session store.
 #include "shell/MainFrame.h"
 
 #include "res/resource.h"
@@ -6,6 +7,7 @@
 #include "runtime/Exceptions.h"
 #include "shell/MainView.h"
 #include "system/ApplicationSettings.h"
+#include "system/session/SessionStore.h"
 #include "text/Box.h"
 
 namespace {
@@ -55,9 +57,8 @@ void CMainFrame::SetTabStripHeight(int height) {
                TRUE);
 }
 
-void CMainFrame::AddPage(bool silent) {
+void CMainFrame::AddPage(Silent silent) {
     String title = NextPageTitle();
-    int count = PageCount();
     InterfacePtr<CMainView> page;
     try {
         page = CMainView::Create(this, silent, title);
@@ -68,31 +69,44 @@ void CMainFrame::AddPage(bool silent) {
         }
         return;
     }
-    if (page->CreatePageWindow(window_) == nullptr) {
-        page->Dispose();
+    if (!PlacePage(*page)) {
         return;
     }
-    ShowPage(*page, count > 0 ? kTabStripHeight : 0);
-    AttachPage(*page, count);
+    int index = PageCount() - 1;
+    LONGLONG pageId =
+        store_->AddPage(index, static_cast<LONG>(TimerKind::Chronometer), page->StoredProfile());
+    page->BeginRecording(*store_, pageId, 0, 0);
+    store_->SetActivePage(index);
+}
+
+bool CMainFrame::PlacePage(CMainView& page) {
+    int count = PageCount();
+    if (page.CreatePageWindow(window_) == nullptr) {
+        page.Dispose();
+        return false;
+    }
+    ShowPage(page, count > 0 ? kTabStripHeight : 0);
+    return AttachPage(page, count);
 }
 
 // The new page gets its tab and its timer; if the tab cannot be made, the page is given up.
-void CMainFrame::AttachPage(CMainView& page, int index) {
+bool CMainFrame::AttachPage(CMainView& page, int index) {
     auto* item = new CSPVTabItem(page.AthleteName(), -1, String());
-    if (tabStrip_.InsertTab(index, item, false) != index) {
+    if (tabStrip_.InsertTab(index, item, CSPVTabCtrl::Select::No) != index) {
         delete item;
         page.Dispose();
-        return;
+        return false;
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
-    LONG id = engine_->CreateTimer(TimerKind::Chronometer, this, &page, &page, this, &page, this);
+    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page,
+                                   this, &page, this);
     page.SetTimerId(id);
     if (InterfacePtr<CMainView> previous = ActivePage()) {
         ShowWindow(previous->Window(), SW_HIDE);
     }
     activeIndex_ = index;
-    tabStrip_.SelectTab(index, true);
+    tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);
     engine_->Select(id);
     engine_->InitDisplay(id);
     if (index > 0) {
@@ -100,9 +114,18 @@ void CMainFrame::AttachPage(CMainView& page, int index) {
     }
     SetFocus(window_);
     ++titleCounter_;
+    return true;
 }
 
 void CMainFrame::ActivateTab(int index) {
+    int before = activeIndex_;
+    SelectTab(index);
+    if (activeIndex_ != before) {
+        store_->SetActivePage(activeIndex_);
+    }
+}
+
+void CMainFrame::SelectTab(int index) {
     InterfacePtr<CMainView> page = Page(index);
     if (!page) {
         return;
@@ -114,7 +137,7 @@ void CMainFrame::ActivateTab(int index) {
     ShowPage(*page, kTabStripHeight);
     page->SetDigits(nullptr);
     engine_->Select(page->TimerId());
-    tabStrip_.SelectTab(index, true);
+    tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);
     SetFocus(window_);
 }
 
@@ -137,9 +160,11 @@ void CMainFrame::CloseActiveTab() {
     InterfacePtr<CMainView> shown = Page(next);
     ShowPage(*shown, top);
     engine_->Select(shown->TimerId());
-    tabStrip_.SelectTab(next, true);
-    tabStrip_.DeleteTab(closing, true, true);
+    tabStrip_.SelectTab(next, CSPVTabCtrl::AskParent::Yes);
+    tabStrip_.DeleteTab(closing, CSPVTabCtrl::MoveSelection::Yes, CSPVTabCtrl::AskParent::Yes);
     engine_->Remove(closed->TimerId());
+    store_->ClosePage(closed->PageId());
+    store_->SetActivePage(activeIndex_);
     InterfacePtr<IDisposable>(closed)->Dispose();
     closed->Release();
     SetFocus(window_);
@@ -150,7 +175,7 @@ void CMainFrame::ClosePages() {
     activeIndex_ = -1;
     while (PageCount() > 0) {
         InterfacePtr<CMainView> page = Page(0);
-        tabStrip_.DeleteTab(0, false, false);
+        tabStrip_.DeleteTab(0, CSPVTabCtrl::MoveSelection::No, CSPVTabCtrl::AskParent::No);
         engine_->Remove(page->TimerId());
         page->Dispose();
         page->Release();

@@ -47,10 +47,10 @@ CMainView* creating = nullptr;
 
 } // namespace
 
-InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, bool silent, const String& title) {
-    InterfacePtr<CMainView> page(new CMainView(frame, silent, title));
+InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, Silent silent, const String& title) {
+    InterfacePtr<CMainView> page(new CMainView(frame, title));
     AthleteProfile::LoadDefaults(page->profile_);
-    if (!silent && page->EditParameters() != IDOK) {
+    if (silent == Silent::No && page->EditParameters() != IDOK) {
         // The page never had a window, so its references back to the frame go here.
         page->frame_ = nullptr;
         ThrowException(kCreationCancelled);
@@ -64,8 +64,7 @@ bool CMainView::IsCancelledCreation(IException* exception) {
     return exception->GetMessage() == String(kCreationCancelled);
 }
 
-CMainView::CMainView(CMainFrame* frame, bool silent, const String& title)
-    : frame_(frame), silent_(silent) {
+CMainView::CMainView(CMainFrame* frame, const String& title) : frame_(frame) {
     profile_.name = title;
 }
 
@@ -245,12 +244,14 @@ INT_PTR CMainView::EditParameters() {
     if (result == IDOK) {
         profile_ = dialog.Profile();
         profile_.energyRate = AthleteProfile::EstimateRate(profile_);
+        RecordProfile();
     }
     return result;
 }
 
 void CMainView::NextShowMode() {
     counter_.NextShowMode();
+    RecordProfile();
 }
 
 void CMainView::SetDigits(const BYTE* digits) {
@@ -317,6 +318,7 @@ void CMainView::StartSeries(Time time) {
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
     EnsureVisible(split);
     ++seriesNumber_;
+    RecordSplit(splitNumber_, time, Time());
     ++splitNumber_;
 }
 
@@ -325,6 +327,7 @@ void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
     EnsureVisible(split);
+    RecordSplit(splitNumber_, time, delta);
     ++splitNumber_;
 }
 

@@ -1,7 +1,11 @@
 // The content of one tab: one athlete's stopwatch, a child dialog of the frame with large
 // picture digits, the splits list and the energy counter. It holds the athlete's profile and
 // is the GUI side of its timer (IGuiCounterLabel, IGuiButton, IGuiSplitList); the timer
-// itself lives in the frame's engine, known here by its identifier.
+// itself lives in the frame's engine, known here by its identifier. Once it records, it tells
+// the session store what happens to it: its profile, its runs, its splits and its state.
+//
+// Files: MainView.cpp (construction, window, display, splits), MainViewSession.cpp (what the
+// page tells the store, and how it takes up what the store kept).
 #pragma once
 
 #include "athlete/AthleteProfile.h"
@@ -16,6 +20,15 @@
 #include "timing/IGuiSplitList.h"
 
 class CMainFrame;
+class SessionStore;
+struct PageRecord;
+struct ProfileRecord;
+struct WallTime;
+enum class ChronoState : LONG;
+
+// Whether a new page is built silently, from the stored default profile alone, or after
+// the parameters dialog.
+enum class Silent { No, Yes };
 
 class CMainView : public Object,
                   public virtual IGuiCounterLabel,
@@ -26,7 +39,9 @@ class CMainView : public Object,
 public:
     // Builds the page from the stored default profile; unless silent, the parameters dialog
     // runs first, and cancelling it throws.
-    static InterfacePtr<CMainView> Create(CMainFrame* frame, bool silent, const String& title);
+    static InterfacePtr<CMainView> Create(CMainFrame* frame, Silent silent, const String& title);
+    // Builds the page of a stored athlete: its profile and its energy unit.
+    static InterfacePtr<CMainView> Create(CMainFrame* frame, const ProfileRecord& stored);
     // True for the exception by which Create says that the parameters dialog was cancelled.
     static bool IsCancelledCreation(IException* exception);
     ~CMainView() override;
@@ -60,8 +75,22 @@ public:
     // IDisposable: lets go of the frame and destroys the window.
     void Dispose() override;
 
+    // The session (MainViewSession.cpp). The page's profile and unit as the store keeps them.
+    ProfileRecord StoredProfile() const;
+    // From now on the page tells store what happens to it, as the page pageId; runId is its
+    // current run (0: none) and runCount its runs so far.
+    void BeginRecording(SessionStore& store, LONGLONG pageId, LONGLONG runId, LONG runCount);
+    LONGLONG PageId() const { return pageId_; }
+    // After a command to the page's timer that found it in state before: a run that began
+    // and any change of state.
+    void RecordState(ChronoState before);
+    // Lists the stored runs and splits as they were taken and puts the timer back in its
+    // state; a running one counts the time since its last change (never less than nothing
+    // when the clock went back). Then records as the stored page.
+    void TakeUp(SessionStore& store, const PageRecord& stored, const WallTime& now);
+
 private:
-    CMainView(CMainFrame* frame, bool silent, const String& title);
+    CMainView(CMainFrame* frame, const String& title);
 
     static INT_PTR CALLBACK StartProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -77,6 +106,8 @@ private:
     void SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths);
     void EnsureVisible(HTREEITEM node);
     HWND Tree() const;
+    void RecordProfile();
+    void RecordSplit(LONG number, Time time, Time delta);
 
     HWND window_ = nullptr;
     HTREEITEM seriesNode_ = nullptr;
@@ -90,7 +121,11 @@ private:
     InterfacePtr<CMainFrame> frame_;
     CCounterDisplay counter_;
     AthleteProfile profile_;
-    bool silent_;
+    // The session store while the page records, else null; the frame owns it.
+    SessionStore* store_ = nullptr;
+    LONGLONG pageId_ = 0;
+    LONGLONG runId_ = 0;
+    LONG runCount_ = 0;
     // Dispose takes a reference that the window's WM_DESTROY gives back; a window destroyed
     // some other way (with its parent) has none to give back.
     bool disposing_ = false;

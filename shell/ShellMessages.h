@@ -8,6 +8,10 @@
 #define WM_ACTIVATEINSTANCE 2024
 // The language changed: the frame rebuilds its menu bar and every page reloads its texts.
 #define WM_RELOADTEXTS 2025
+// The frame shows the message of a session store event once the action behind it is done.
+#define WM_SESSIONNOTICE 41161
+// The program that opens the help has ended: wParam its exit code, lParam its handle.
+#define WM_HELPENDED 41250
 
 namespace shell {
 

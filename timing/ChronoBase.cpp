@@ -3,6 +3,8 @@
 #include "runtime/TypeRegistry.h"
 #include "timing/CommandStates.h"
 
+#include <algorithm>
+
 PACELOT_DEFINE_CLASS(ChronoBase, Object, "AB8F7CE5-DD50-4E7B-8BF0-B0A10CE51031", IDisposable)
 
 ChronoBase::ChronoBase(ITimer* hostTimer, IGuiCounterLabel* counterLabel, IGuiButton* button,
@@ -210,6 +212,33 @@ void ChronoBase::AddLaterSplit() {
 }
 
 void ChronoBase::Key(LONG) {}
+
+void ChronoBase::StartFrom(ChronoState state, Time elapsed, Time lastSplit) {
+    StopHostTimer();
+    Time now = clock_.Restart();
+    startReference_ = now - std::max(elapsed, Time());
+    pauseMoment_ = now;
+    stopValue_ = now;
+    lastSplit_ = Time();
+    switch (state) {
+    case ChronoState::Running:
+        lastSplit_ = lastSplit;
+        if (active_) {
+            StartHostTimer();
+        }
+        break;
+    case ChronoState::Paused:
+        lastSplit_ = lastSplit;
+        break;
+    case ChronoState::Stopped:
+        break;
+    default:
+        state = DoReset(ChronoState::Cleared);
+        break;
+    }
+    state_ = state;
+    ShowDigits();
+}
 
 void ChronoBase::UpdateCommands() {
     if (InterfacePtr<IGuiMenu> menu = menu_; !menu.IsEmpty()) {

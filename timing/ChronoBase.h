@@ -42,7 +42,7 @@ public:
     // The shared host timer runs only while the shown timer runs.
     virtual void SetActive(bool active);
     virtual bool IsActive();
-    virtual LONG GetKind() = 0;
+    virtual TimerKind GetKind() = 0;
     virtual ChronoState GetState();
     // The time the timer shows.
     virtual Time GetTime() = 0;
@@ -54,6 +54,11 @@ public:
     virtual void Split();
     virtual void Key(LONG code);
     virtual void UpdateCommands();
+    // Puts the timer in state with the time it had: running on from elapsed, or paused or
+    // stopped at elapsed (a negative elapsed counts as zero; Cleared ignores it). lastSplit is
+    // the time of the run's last split, 0 when it has none, so that a running or paused timer
+    // goes on with the same series. Nothing is told to the split list or the menu.
+    virtual void StartFrom(ChronoState state, Time elapsed, Time lastSplit = Time());
 
     // The steps: each receives the current state and returns the new one.
     virtual ChronoState DoStart(ChronoState state);

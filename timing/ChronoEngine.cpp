@@ -87,7 +87,8 @@ LONG ChronoEngine::CreateTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* c
                                IGuiAlarm* alarmPresenter) {
     ++lastId_;
     InterfacePtr<ChronoBase> timer =
-        MakeTimer(kind, hostTimer, counterLabel, button, menu, splitList, alarmPresenter);
+        MakeTimer(static_cast<TimerKind>(kind), hostTimer, counterLabel, button, menu, splitList,
+                  alarmPresenter);
     if (timer.IsEmpty()) {
         return -1;
     }
@@ -95,7 +96,7 @@ LONG ChronoEngine::CreateTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* c
     return lastId_;
 }
 
-InterfacePtr<ChronoBase> ChronoEngine::MakeTimer(LONG kind, ITimer* hostTimer,
+InterfacePtr<ChronoBase> ChronoEngine::MakeTimer(TimerKind kind, ITimer* hostTimer,
                                                  IGuiCounterLabel* counterLabel, IGuiButton* button,
                                                  IGuiMenu* menu, IGuiSplitList* splitList,
                                                  IGuiAlarm* alarmPresenter) {
@@ -135,6 +136,17 @@ void ChronoEngine::InitDisplay(LONG id) {
         return;
     }
     timer->UpdateCommands();
+}
+
+void ChronoEngine::StartFrom(LONG id, ChronoState state, Time elapsed, Time lastSplit) {
+    InterfacePtr<ChronoBase> timer = Get(id);
+    if (timer.IsEmpty()) {
+        return;
+    }
+    timer->StartFrom(state, elapsed, lastSplit);
+    if (id == currentId_) {
+        timer->UpdateCommands();
+    }
 }
 
 void ChronoEngine::Remove(LONG id) {

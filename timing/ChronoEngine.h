@@ -29,6 +29,9 @@ public:
                              IGuiAlarm* alarmPresenter);
     // The first display of a new timer.
     virtual void InitDisplay(LONG id);
+    // Puts a timer back in a state it had (ChronoBase::StartFrom); the current timer's
+    // commands follow. An identifier without a timer does nothing.
+    virtual void StartFrom(LONG id, ChronoState state, Time elapsed, Time lastSplit);
     // Disposes the timer and drops it; the host selects another one first.
     virtual void Remove(LONG id);
     virtual LONG CurrentId();
@@ -44,7 +47,7 @@ public:
 private:
     static constexpr LONG noTimer = 0;
 
-    InterfacePtr<ChronoBase> MakeTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
+    InterfacePtr<ChronoBase> MakeTimer(TimerKind kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
                                        IGuiButton* button, IGuiMenu* menu, IGuiSplitList* splitList,
                                        IGuiAlarm* alarmPresenter);
 

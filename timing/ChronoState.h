@@ -10,11 +10,10 @@ enum class ChronoState : LONG {
     Paused = 3, // the time is frozen at the pause moment and resumes from there
 };
 
-namespace TimerKind {
-
-inline constexpr LONG Chronometer = 1;
-inline constexpr LONG CountDown = 2;
-inline constexpr LONG CountDownEditing = 3;
-inline constexpr LONG Clock = 4;
-
-} // namespace TimerKind
+// What GetKind answers; ChronoEngine::CreateTimer takes the number itself.
+enum class TimerKind : LONG {
+    Chronometer = 1,
+    CountDown = 2,
+    CountDownEditing = 3, // a count-down whose duration is being keyed in
+    Clock = 4,            // a SimpleWatch: the time of day
+};

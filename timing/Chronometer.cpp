@@ -8,7 +8,7 @@ Chronometer::Chronometer(ITimer* hostTimer, IGuiCounterLabel* counterLabel, IGui
                          IGuiMenu* menu, IGuiSplitList* splitList, IGuiAlarm* alarmPresenter)
     : ChronoBase(hostTimer, counterLabel, button, menu, splitList, alarmPresenter) {}
 
-LONG Chronometer::GetKind() {
+TimerKind Chronometer::GetKind() {
     return TimerKind::Chronometer;
 }
 

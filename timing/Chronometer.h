@@ -9,7 +9,7 @@ public:
     Chronometer(ITimer* hostTimer, IGuiCounterLabel* counterLabel, IGuiButton* button,
                 IGuiMenu* menu, IGuiSplitList* splitList, IGuiAlarm* alarmPresenter);
 
-    LONG GetKind() override;
+    TimerKind GetKind() override;
     // The elapsed time: 0 after a reset, frozen while stopped or paused.
     Time GetTime() override;
 };

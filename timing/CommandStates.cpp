@@ -51,7 +51,7 @@ constexpr CommandState runningButtons[] = {
 constexpr CommandState pausedButtons[] = {
     {CommandCode::Resume, E, o}, {CommandCode::Stop, E, o}, {CommandCode::Split, E, o}};
 
-std::span<const CommandState> KindGroup(LONG kind) {
+std::span<const CommandState> KindGroup(TimerKind kind) {
     switch (kind) {
     case TimerKind::Chronometer:
         return chronometerGroup;
@@ -66,7 +66,7 @@ std::span<const CommandState> KindGroup(LONG kind) {
     }
 }
 
-std::span<const CommandState> Buttons(LONG kind, ChronoState state) {
+std::span<const CommandState> Buttons(TimerKind kind, ChronoState state) {
     if (kind == TimerKind::CountDownEditing) {
         return editingButtons;
     }
@@ -95,7 +95,7 @@ void Send(IGuiMenu& menu, std::span<const CommandState> rows) {
 
 } // namespace
 
-void SendCommandStates(IGuiMenu& menu, LONG kind, ChronoState state) {
+void SendCommandStates(IGuiMenu& menu, TimerKind kind, ChronoState state) {
     Send(menu, KindGroup(kind));
     Send(menu, Buttons(kind, state));
 }

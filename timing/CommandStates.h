@@ -6,4 +6,4 @@
 #include "timing/IGuiMenu.h"
 
 // Nothing is sent for the kind group of an unknown kind.
-void SendCommandStates(IGuiMenu& menu, LONG kind, ChronoState state);
+void SendCommandStates(IGuiMenu& menu, TimerKind kind, ChronoState state);

@@ -8,7 +8,7 @@ CountDown::CountDown(ITimer* hostTimer, IGuiCounterLabel* counterLabel, IGuiButt
                      IGuiMenu* menu, IGuiSplitList* splitList, IGuiAlarm* alarmPresenter)
     : ChronoBase(hostTimer, counterLabel, button, menu, splitList, alarmPresenter) {}
 
-LONG CountDown::GetKind() {
+TimerKind CountDown::GetKind() {
     return editing_ ? TimerKind::CountDownEditing : TimerKind::CountDown;
 }
 

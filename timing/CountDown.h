@@ -12,7 +12,7 @@ public:
     CountDown(ITimer* hostTimer, IGuiCounterLabel* counterLabel, IGuiButton* button, IGuiMenu* menu,
               IGuiSplitList* splitList, IGuiAlarm* alarmPresenter);
 
-    LONG GetKind() override;
+    TimerKind GetKind() override;
     ChronoState GetState() override;
     // The remaining time, never below zero.
     Time GetTime() override;

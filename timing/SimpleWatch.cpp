@@ -11,7 +11,7 @@ SimpleWatch::SimpleWatch(ITimer* hostTimer, IGuiCounterLabel* counterLabel, IGui
     : ChronoBase(hostTimer, counterLabel, button, menu, splitList, alarmPresenter, tickPeriod),
       alarms_(ArrayListImpl::Create()) {}
 
-LONG SimpleWatch::GetKind() {
+TimerKind SimpleWatch::GetKind() {
     return TimerKind::Clock;
 }
 

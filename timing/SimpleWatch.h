@@ -16,7 +16,7 @@ public:
     SimpleWatch(ITimer* hostTimer, IGuiCounterLabel* counterLabel, IGuiButton* button,
                 IGuiMenu* menu, IGuiSplitList* splitList, IGuiAlarm* alarmPresenter);
 
-    LONG GetKind() override;
+    TimerKind GetKind() override;
     Time GetTime() override; // the local time of day
     DisplayDigits GetDigits() override;
     void StartPause() override;

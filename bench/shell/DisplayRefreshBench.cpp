@@ -1,6 +1,7 @@
 // The costs a running stopwatch pays with a long splits list: one display-timer refresh
 // (digits and counter painted and presented) and one more split, each with 10,000 splits
-// already in the list.
+// already in the list. Each split is also committed to the session store.
+#include "SessionFolder.h"
 #include "platform/harness/Harness.h"
 #include "platform/harness/Script.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
@@ -28,6 +29,7 @@ CMainFrame& Frame() {
 void WithLongList(const std::function<void(platform::harness::Harness&)>& body) {
     platform::instance::IsolatedRuntimeFolder runtime;
     setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
+    SessionFolder sessions(runtime.Path());
     if (const char* folder = std::getenv("PACELOT_APP_DIR")) {
         platform::module::OverrideExecutablePath(
             platform::kernel::FromUtf8(std::string(folder) + "/pacelot"));

@@ -43,3 +43,7 @@ void GetLocalTime(SYSTEMTIME* time) {
 void GetSystemTime(SYSTEMTIME* time) {
     *time = platform::clock::Current().UniversalTime();
 }
+
+void Sleep(DWORD milliseconds) {
+    platform::clock::Current().Wait(milliseconds);
+}

@@ -11,6 +11,9 @@ ULONGLONG GetTickCount64();
 void GetLocalTime(SYSTEMTIME* time);
 // The same moment in universal time (UTC).
 void GetSystemTime(SYSTEMTIME* time);
+// Waits that long on the current source: the system clock sleeps, a virtual clock moves on at
+// once, so that a bounded wait costs a test no real time.
+void Sleep(DWORD milliseconds);
 
 namespace platform::clock {
 
@@ -20,6 +23,7 @@ public:
     virtual ULONGLONG Ticks() = 0; // milliseconds, monotonic
     virtual SYSTEMTIME LocalTime() = 0;
     virtual SYSTEMTIME UniversalTime() = 0;
+    virtual void Wait(ULONGLONG ms) = 0;
 };
 
 // A clock that moves only when told. It starts at tick 0 on Monday 2026-01-05 08:00:00.000
@@ -30,6 +34,8 @@ public:
     ULONGLONG Ticks() override;
     SYSTEMTIME LocalTime() override;
     SYSTEMTIME UniversalTime() override;
+    // Advances by ms.
+    void Wait(ULONGLONG ms) override;
     // Moves the tick counter and the local clock together; days turn at midnight.
     void Advance(ULONGLONG ms);
     // The tick counter alone, for example just below 2^32 to see the 32-bit counter wrap.

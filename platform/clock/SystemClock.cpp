@@ -1,5 +1,6 @@
 #include "platform/clock/SystemClock.h"
 
+#include <cerrno>
 #include <ctime>
 
 namespace platform::clock {
@@ -43,6 +44,13 @@ SYSTEMTIME SystemClock::UniversalTime() {
     tm universal{};
     gmtime_r(&now.tv_sec, &universal);
     return FromCalendar(universal, now);
+}
+
+// A signal cuts the sleep short; the rest is slept all the same.
+void SystemClock::Wait(ULONGLONG ms) {
+    timespec rest{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+    while (nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+    }
 }
 
 } // namespace platform::clock

@@ -10,6 +10,7 @@ public:
     ULONGLONG Ticks() override;
     SYSTEMTIME LocalTime() override;
     SYSTEMTIME UniversalTime() override;
+    void Wait(ULONGLONG ms) override;
 };
 
 } // namespace platform::clock

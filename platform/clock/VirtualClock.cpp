@@ -29,6 +29,10 @@ void VirtualClock::Advance(ULONGLONG ms) {
     localMs_ += static_cast<LONGLONG>(ms);
 }
 
+void VirtualClock::Wait(ULONGLONG ms) {
+    Advance(ms);
+}
+
 void VirtualClock::SetTicks(ULONGLONG ticks) {
     ticks_ = ticks;
 }

@@ -51,6 +51,9 @@ bool Statement::Run() {
 }
 
 void Statement::Reset() {
+    if (statement_ == nullptr) {
+        return;
+    }
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
 }

@@ -27,6 +27,9 @@ public:
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
     // Nothing to step aside from: the requests are only counted.
     void SendToBackground() override { ++sentToBackground_; }
+    // Programs are recorded, not run, unless a test asks for them to run.
+    bool RunsPrograms() const override { return runsPrograms_; }
+    void SetRunsPrograms(bool run) { runsPrograms_ = run; }
     void BringToForeground() override { ++broughtToForeground_; }
 
     // What was presented since the last call.
@@ -41,6 +44,7 @@ private:
     gdi::Region presented_;
     unsigned sentToBackground_ = 0;
     unsigned broughtToForeground_ = 0;
+    bool runsPrograms_ = false;
 };
 
 } // namespace platform::display

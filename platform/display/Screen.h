@@ -60,6 +60,11 @@ public:
     // own reports what the layout types as Character events (each UTF-16 unit), and the
     // keys that typed it as kTypedApart.
     virtual void AcceptText(bool) {}
+    // Safe from any thread: ends a Wait that is under way, if the screen's wait can be
+    // ended (a screen whose waits all end by themselves needs nothing).
+    virtual void Wake() {}
+    // Whether programs asked to open a file really run; a test screen may only record them.
+    virtual bool RunsPrograms() const { return true; }
 
 private:
     gdi::Surface pixels_;

@@ -2,11 +2,11 @@
 #include "platform/display/SdlScreen.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/display/Keys.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
 #include "platform/kernel/Conversion.h"
-#include "platform/display/Keys.h"
 
 #include <SDL.h>
 
@@ -246,6 +246,12 @@ void SdlScreen::AcceptText(bool accept) {
     } else {
         SDL_StopTextInput();
     }
+}
+
+void SdlScreen::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 // Text input arrives as UTF-8 and goes on as one Character per UTF-16 unit.

@@ -52,6 +52,8 @@ public:
     void SendToBackground() override;
     void BringToForeground() override;
     void AcceptText(bool accept) override;
+    // Pushes an event of no meaning, which ends SDL's wait.
+    void Wake() override;
 
     const Fit& Placement() const { return fit_; }
     // The colour (0x00RRGGBB) of a pixel of the window, for checking what was presented.

@@ -268,3 +268,16 @@ BOOL SetFileTime(HANDLE file, const FILETIME* /*creationTime*/, const FILETIME* 
     timespec times[2] = {TimeOrOmit(lastAccessTime), TimeOrOmit(lastWriteTime)};
     return ::futimens(handle->Descriptor(), times) == 0 ? TRUE : FailFromErrno();
 }
+
+BOOL DeleteFileW(LPCWSTR fileName) {
+    std::optional<std::string> path = platform::files::ToPosixPath(fileName);
+    if (!path) {
+        return FALSE;
+    }
+    struct stat info {};
+    if (::lstat(path->c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return ::unlink(path->c_str()) == 0 ? TRUE : FailFromErrno();
+}

@@ -66,6 +66,9 @@ DWORD GetFileSize(HANDLE file, LPDWORD fileSizeHigh);
 BOOL FlushFileBuffers(HANDLE file);
 BOOL SetEndOfFile(HANDLE file);
 
+// Removes a file that is not a folder (ERROR_ACCESS_DENIED for a folder).
+BOOL DeleteFileW(LPCWSTR fileName);
+
 // A null time is left as it is; Linux keeps no creation time, so that one is ignored.
 BOOL SetFileTime(HANDLE file, const FILETIME* creationTime, const FILETIME* lastAccessTime,
                  const FILETIME* lastWriteTime);

@@ -2,3 +2,4 @@
 #pragma once
 
 #include "platform/registry/RegistryApi.h"
+#include "platform/registry/StoreState.h"

@@ -1,4 +1,5 @@
-// The registry functions. Sections: shared state and helpers, keys, values, enumeration.
+// The registry functions. Sections: shared state and helpers, keys, values, enumeration, the
+// file's state.
 #include "platform/registry/RegistryApi.h"
 
 #include "platform/kernel/LastError.h"
@@ -357,4 +358,12 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classSize, LPDWORD /*re
         SetIfGiven(securityDescriptorSize, 0);
         return ERROR_SUCCESS;
     });
+}
+
+// ---- The file's state ----
+
+platform::registry::StoreState platform::registry::CurrentStoreState() {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    return registry.store.State();
 }

@@ -1,14 +1,19 @@
-// The registry file on disk. Sections: file helpers, the folder lock, reading, writing.
+// The registry file on disk. Sections: file helpers, the folder lock, reading, writing, what
+// went wrong.
 #include "platform/registry/RegistryStore.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/files/PosixError.h"
+#include "platform/kernel/Conversion.h"
 #include "platform/kernel/LastError.h"
 #include "platform/registry/RegistryText.h"
 #include "platform/registry/RootKeys.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,6 +27,13 @@ namespace {
 // A larger file is no registry of ours; it is treated as damaged rather than read.
 constexpr off_t MaxFileSize = 16 * 1024 * 1024;
 constexpr const char* TemporarySuffix = ".tmp-";
+// How long a change waits for the lock another writer holds, and in what steps, before it is
+// given up: a writer of ours holds it for milliseconds, anyone holding it longer must not
+// freeze the window.
+constexpr ULONGLONG LockPatienceMs = 2000;
+constexpr DWORD LockStepMs = 10;
+// The kernel's own limit on the links a path may pass through.
+constexpr int MaxLinks = 40;
 
 // ---- File helpers ----
 
@@ -33,6 +45,32 @@ std::string FolderOf(const std::string& path) {
 std::string BaseNameOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The Win32 code for errno, with EIO told as the fault of the operation that met it.
+DWORD ErrorOfErrno(int error, DWORD ioFault) {
+    return error == EIO ? ioFault : files::Win32ErrorFromErrno(error);
+}
+
+// The file a path finally names, through its symbolic links: a save replaces that file, so a
+// link at the settings path stays a link and its target gets the changes. Nothing, with
+// errno set, when a link cannot be read or the links loop.
+std::optional<std::string> FinalTarget(std::string path) {
+    for (int link = 0; link < MaxLinks; ++link) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return path;
+        }
+        std::string target(PATH_MAX, '\0');
+        ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return std::nullopt;
+        }
+        target.resize(static_cast<std::size_t>(length));
+        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 // Makes the folder and its missing parents, private to the user; returns an errno value.
@@ -59,6 +97,10 @@ std::optional<std::string> ReadAll(int descriptor, off_t size) {
             continue;
         }
         if (count <= 0) {
+            // A file cut short while it is read cannot be read as it was.
+            if (count == 0) {
+                errno = EIO;
+            }
             return std::nullopt;
         }
         done += static_cast<std::size_t>(count);
@@ -102,21 +144,29 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& baseNa
 
 // ---- The folder lock ----
 
-// An exclusive lock on the file's folder that serialises the writers of all processes.
+// An exclusive lock on the file's folder that serialises the writers of all processes. It
+// waits at most LockPatienceMs for another holder, then fails with ERROR_CANTWRITE.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder)
         : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                error_ = errno;
-                ::close(descriptor_);
-                descriptor_ = -1;
-                return;
-            }
+        if (descriptor_ < 0) {
+            error_ = files::Win32ErrorFromErrno(errno);
+            return;
         }
-        if (descriptor_ < 0 && error_ == 0) {
-            error_ = errno;
+        ULONGLONG start = GetTickCount64();
+        while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EWOULDBLOCK && GetTickCount64() - start < LockPatienceMs) {
+                Sleep(LockStepMs);
+                continue;
+            }
+            error_ = errno == EWOULDBLOCK ? ERROR_CANTWRITE : files::Win32ErrorFromErrno(errno);
+            ::close(descriptor_);
+            descriptor_ = -1;
+            return;
         }
     }
     ~FolderLock() {
@@ -127,12 +177,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    int Error() const { return error_; }
-    int Descriptor() const { return descriptor_; }
+    // ERROR_SUCCESS when the lock is held.
+    DWORD Error() const { return error_; }
 
 private:
     int descriptor_;
-    int error_ = 0;
+    DWORD error_ = ERROR_SUCCESS;
 };
 
 class FlagScope {
@@ -204,29 +254,34 @@ const Key& RegistryStore::Read() {
 LONG RegistryStore::Apply(const Change& change) {
     FollowPath();
     if (path_.empty()) {
-        return ERROR_PATH_NOT_FOUND;
+        return Refused(ERROR_PATH_NOT_FOUND);
     }
-    std::string folder = FolderOf(path_);
+    std::optional<std::string> target = FinalTarget(path_);
+    if (!target) {
+        return Refused(static_cast<LONG>(files::Win32ErrorFromErrno(errno)));
+    }
+    std::string folder = FolderOf(*target);
     if (int error = MakeFolders(folder)) {
-        return static_cast<LONG>(files::Win32ErrorForPath(error, folder));
+        return Refused(static_cast<LONG>(files::Win32ErrorForPath(error, folder)));
     }
     FolderLock lock(folder);
-    if (lock.Error() != 0) {
-        return static_cast<LONG>(files::Win32ErrorFromErrno(lock.Error()));
+    if (lock.Error() != ERROR_SUCCESS) {
+        return Refused(static_cast<LONG>(lock.Error()));
     }
     FlagScope locked(folderLocked_);
     Refresh();
     if (writesRefused_) {
-        return ERROR_CANTWRITE;
+        return Refused(ERROR_CANTWRITE);
     }
     bool changed = false;
     LONG result = change(*top_, changed);
     if (result != ERROR_SUCCESS || !changed) {
         return result;
     }
-    result = Save();
+    result = Save(*target);
     if (result != ERROR_SUCCESS) {
         loaded_.reset();
+        return Refused(result);
     }
     return result;
 }
@@ -237,6 +292,7 @@ void RegistryStore::FollowPath() {
     if (path != path_) {
         path_ = std::move(path);
         loaded_.reset();
+        readError_ = ERROR_SUCCESS;
     }
 }
 
@@ -251,6 +307,8 @@ void RegistryStore::Refresh() {
 void RegistryStore::Load() {
     top_ = MakeTopKey();
     writesRefused_ = false;
+    bool toldBefore = readError_ != ERROR_SUCCESS;
+    readError_ = ERROR_SUCCESS;
     loaded_ = Stamp{};
     if (path_.empty()) {
         return;
@@ -264,18 +322,23 @@ void RegistryStore::Load() {
     }
     int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
-        if (errno != ENOENT) {
-            LoadDamaged(StampOf(path_));
+        // A path through a file that is no folder names no file either.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            LoadUnreadable(errno, toldBefore);
         }
         return;
     }
     struct stat info {};
     Stamp stamp = StampOfDescriptor(descriptor);
-    std::optional<std::string> text;
-    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MaxFileSize) {
-        text = ReadAll(descriptor, info.st_size);
-    }
+    bool fits =
+        ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MaxFileSize;
+    std::optional<std::string> text = fits ? ReadAll(descriptor, info.st_size) : std::nullopt;
+    int readError = errno;
     ::close(descriptor);
+    if (fits && !text) {
+        LoadUnreadable(readError, toldBefore);
+        return;
+    }
     std::unique_ptr<Key> parsed = text ? ParseRegistryText(*text) : nullptr;
     if (!parsed) {
         LoadDamaged(stamp);
@@ -285,21 +348,43 @@ void RegistryStore::Load() {
     loaded_ = stamp;
 }
 
+// A file that cannot be read may well be sound (one run as another user leaves it theirs):
+// it stays as it is, the registry reads as empty and refuses changes, and the reason is told
+// on standard error, unless it was at the load before this one already.
+void RegistryStore::LoadUnreadable(int error, bool toldBefore) {
+    writesRefused_ = true;
+    readError_ = ErrorOfErrno(error, ERROR_READ_FAULT);
+    loaded_ = StampOf(path_);
+    if (!toldBefore) {
+        std::fprintf(stderr,
+                     "pacelot: the settings file %s cannot be read (%s); running on the "
+                     "default settings, leaving the file as it is\n",
+                     path_.c_str(), std::strerror(error));
+    }
+}
+
 // Moves the damaged file aside, unless it was replaced meanwhile, in which case the new
-// file is read instead.
+// file is read instead. Through a link it is the link's target that is moved.
 void RegistryStore::LoadDamaged(const Stamp& damaged) {
+    std::optional<std::string> target = FinalTarget(path_);
     std::optional<FolderLock> lock;
-    if (!folderLocked_) {
-        lock.emplace(FolderOf(path_));
+    if (target && !folderLocked_) {
+        lock.emplace(FolderOf(*target));
+    }
+    if (!target || (lock && lock->Error() != ERROR_SUCCESS)) {
+        writesRefused_ = true;
+        loaded_ = damaged;
+        return;
     }
     if (!(StampOf(path_) == damaged)) {
         Load();
         return;
     }
-    std::string prefix = path_ + ".damaged-" + std::to_string(::time(nullptr)) + "-";
+    std::string prefix = *target + ".damaged-" + std::to_string(::time(nullptr)) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string aside = prefix + std::to_string(attempt);
-        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        if (::renameat2(AT_FDCWD, target->c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) ==
+            0) {
             loaded_ = StampOf(path_);
             return;
         }
@@ -313,23 +398,23 @@ void RegistryStore::LoadDamaged(const Stamp& damaged) {
 
 // ---- Writing ----
 
-LONG RegistryStore::Save() {
-    std::string folder = FolderOf(path_);
-    RemoveStaleTemporaries(folder, BaseNameOf(path_));
-    std::string temporary = path_ + TemporarySuffix + "XXXXXX";
+LONG RegistryStore::Save(const std::string& target) {
+    std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder, BaseNameOf(target));
+    std::string temporary = target + TemporarySuffix + "XXXXXX";
     int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        return static_cast<LONG>(files::Win32ErrorFromErrno(errno));
+        return static_cast<LONG>(ErrorOfErrno(errno, ERROR_WRITE_FAULT));
     }
     std::string text = FormatRegistryText(*top_);
     bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
     int error = errno;
     Stamp stamp = StampOfDescriptor(descriptor);
     written = ::close(descriptor) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), path_.c_str()) != 0) {
+    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = written ? errno : error;
         ::unlink(temporary.c_str());
-        return static_cast<LONG>(files::Win32ErrorFromErrno(error));
+        return static_cast<LONG>(ErrorOfErrno(error, ERROR_WRITE_FAULT));
     }
     // The rename itself reaches the disk only when the folder is flushed.
     if (int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -339,6 +424,18 @@ LONG RegistryStore::Save() {
     }
     loaded_ = stamp;
     return ERROR_SUCCESS;
+}
+
+// ---- What went wrong ----
+
+LONG RegistryStore::Refused(LONG error) {
+    ++failedWrites_;
+    lastWriteError_ = static_cast<DWORD>(error);
+    return error;
+}
+
+StoreState RegistryStore::State() const {
+    return StoreState{kernel::FromUtf8(path_), readError_, failedWrites_, lastWriteError_};
 }
 
 } // namespace platform::registry

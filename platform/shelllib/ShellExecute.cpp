@@ -1,11 +1,13 @@
 // ShellExecuteExW: the "open" verb hands the file to xdg-open.
 #include "platform/shelllib/ShellExecute.h"
 
-#include "platform/display/HeadlessScreen.h"
+#include "platform/display/Screen.h"
 #include "platform/files/PosixPath.h"
+#include "platform/kernel/Handle.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/LastError.h"
 #include "platform/shelllib/ProcessLauncher.h"
+#include "platform/shelllib/ProcessWatch.h"
 #include "platform/shelllib/ShellState.h"
 
 namespace {
@@ -28,6 +30,24 @@ BOOL Fail(SHELLEXECUTEINFOW& info, DWORD error, ULONG_PTR instApp) {
     info.hInstApp = reinterpret_cast<HINSTANCE>(instApp);
     SetLastError(error);
     return FALSE;
+}
+
+bool Start(SHELLEXECUTEINFOW& info, const std::string& argument,
+           const std::optional<std::string>& directory) {
+    platform::shelllib::Program opener{
+        {"xdg-open", argument}, directory, platform::shelllib::OpenerLogPath(), nullptr};
+    std::shared_ptr<platform::shelllib::ProcessWatch> watch;
+    if ((info.fMask & SEE_MASK_NOCLOSEPROCESS) != 0) {
+        watch = std::make_shared<platform::shelllib::ProcessWatch>();
+        opener.ended = [watch](int exitCode) { watch->Ended(exitCode); };
+    }
+    if (platform::shelllib::StartProgram(opener) != 0) {
+        return false;
+    }
+    if (watch) {
+        info.hProcess = platform::kernel::RegisterHandle(watch);
+    }
+    return true;
 }
 
 } // namespace
@@ -53,9 +73,10 @@ BOOL ShellExecuteExW(LPSHELLEXECUTEINFOW info) {
         }
     }
     std::string argument = AsArgument(*file);
-    if (dynamic_cast<platform::display::HeadlessScreen*>(&platform::display::Current())) {
+    info->hProcess = nullptr;
+    if (!platform::display::Current().RunsPrograms()) {
         platform::shelllib::RecordOpenRequest({argument, directory.value_or(""), info->nShow});
-    } else if (platform::shelllib::StartProgram({"xdg-open", argument}, directory) != 0) {
+    } else if (!Start(*info, argument, directory)) {
         return Fail(*info, ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND);
     }
     info->hInstApp = reinterpret_cast<HINSTANCE>(kStarted);

@@ -1,10 +1,11 @@
 // The shell library of the handheld: soft-key menu bars, full-screen dialogs and the Back
-// key, the message box and the "open" request.
+// key, the message box, the "open" request and the user's folders.
 #pragma once
 
 #include "platform/WinTypes.h"
 #include "platform/shelllib/MessageBox.h"
 #include "platform/shelllib/ShellExecute.h"
+#include "platform/shelllib/SpecialFolder.h"
 #include "platform/window/Messages.h"
 
 struct SHMENUBARINFO {

@@ -4,6 +4,7 @@
 #include "platform/display/Screen.h"
 #include "platform/window/Input.h"
 #include "platform/window/Invalidation.h"
+#include "platform/window/OtherThreads.h"
 #include "platform/window/WindowManager.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ MSG Stamp(MSG msg) {
 
 bool TakePosted(MSG& msg, const Filter& filter, Removal removal) {
     auto& posted = Manager().posted;
+    TakeOtherThreadsPosts();
     do {
         auto found = std::find_if(posted.begin(), posted.end(),
                                   [&](const MSG& queued) { return filter.Accepts(queued); });
@@ -143,12 +145,17 @@ BOOL GetMessageW(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
     }
     while (!NextMessage(*msg, window, filterMin, filterMax, Removal::Remove)) {
         auto deadline = Manager().timers.NextDue();
-        if (platform::display::Current().Wait(deadline) == platform::display::WaitResult::Stuck) {
-            // Nothing can ever arrive (a headless screen without a script): end the loop
-            // rather than hang.
-            *msg = MSG{nullptr, WM_QUIT, 0, 0, GetTickCount(), {}};
-            return FALSE;
+        if (platform::display::Current().Wait(deadline) != platform::display::WaitResult::Stuck) {
+            continue;
         }
+        if (platform::window::AwaitsOtherThreads()) {
+            platform::window::WaitForOtherThreads();
+            continue;
+        }
+        // Nothing can ever arrive (a headless screen without a script): end the loop rather
+        // than hang.
+        *msg = MSG{nullptr, WM_QUIT, 0, 0, GetTickCount(), {}};
+        return FALSE;
     }
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }

@@ -2,6 +2,7 @@
 #include "shell/WinMain.h"
 
 #include "platform/display/SdlScreen.h"
+#include "shell/sessions/CommandLine.h"
 
 #include <iostream>
 
@@ -14,7 +15,12 @@ constexpr int kNoDisplay = 2;
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // Listing and exporting sessions, and the help, open no window and leave the running
+    // instance alone.
+    if (std::optional<int> exitCode = shell::RunCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     // A second start hands over before any window opens.
     if (shell::HandOverToRunningInstance()) {
         return 0;

@@ -1,7 +1,9 @@
 // The simulator: the real program on the headless screen and the virtual clock, driven by
 // commands on standard input (shell/sim/Simulator.h).
 //
-//   pacelot-sim [--registry FILE] [--lang XXXX] [--appdir DIR]
+//   pacelot-sim [--registry FILE] [--data FILE] [--lang XXXX] [--appdir DIR]
+//               [--start YYYY-MM-DDTHH:MM:SS]
+#include "platform/clock/CivilTime.h"
 #include "platform/harness/Harness.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
 #include "platform/module/ModuleRegistration.h"
@@ -10,15 +12,21 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
+constexpr const char* kUsage = "usage: pacelot-sim [--registry FILE] [--data FILE] [--lang XXXX] "
+                               "[--appdir DIR] [--start YYYY-MM-DDTHH:MM:SS]";
+
 struct Options {
     std::string registry;
+    std::string data;
     std::string language;
     std::string appDir = PACELOT_DEFAULT_APP_DIR;
+    std::optional<SYSTEMTIME> start;
 };
 
 // The locale that gives a language id, for the languages the program ships.
@@ -39,25 +47,82 @@ const char* LocaleOfLanguage(std::string_view id) {
     return nullptr;
 }
 
+// "YYYY-MM-DDTHH:MM:SS" as a local date and time; nothing when a field is missing or out of
+// range (a 31st of a 30-day month too).
+std::optional<SYSTEMTIME> ParseStart(std::string_view text) {
+    constexpr std::string_view shape = "0000-00-00T00:00:00";
+    if (text.size() != shape.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '0' ? !digit : text[i] != shape[i]) {
+            return std::nullopt;
+        }
+    }
+    auto field = [&](std::size_t at, std::size_t length) {
+        WORD value = 0;
+        for (std::size_t i = at; i < at + length; ++i) {
+            value = static_cast<WORD>(value * 10 + (text[i] - '0'));
+        }
+        return value;
+    };
+    SYSTEMTIME time{};
+    time.wYear = field(0, 4);
+    time.wMonth = field(5, 2);
+    time.wDay = field(8, 2);
+    time.wHour = field(11, 2);
+    time.wMinute = field(14, 2);
+    time.wSecond = field(17, 2);
+    // A field out of range would carry into the next one: the round trip tells.
+    SYSTEMTIME normal = platform::clock::ToSystemTime(platform::clock::ToMilliseconds(time));
+    if (time.wMonth == 0 || time.wDay == 0 || normal.wYear != time.wYear ||
+        normal.wMonth != time.wMonth || normal.wDay != time.wDay || normal.wHour != time.wHour ||
+        normal.wMinute != time.wMinute || normal.wSecond != time.wSecond) {
+        return std::nullopt;
+    }
+    return normal;
+}
+
+bool Refuse(const std::string& message) {
+    std::cerr << "pacelot-sim: " << message << "\n" << kUsage << std::endl;
+    return false;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view name = argv[i];
-        if (i + 1 >= argc || (name != "--registry" && name != "--lang" && name != "--appdir")) {
-            std::cerr << "pacelot-sim: unknown option or missing value: " << name << "\n"
-                      << "usage: pacelot-sim [--registry FILE] [--lang XXXX] [--appdir DIR]"
-                      << std::endl;
-            return false;
+        if (i + 1 >= argc || (name != "--registry" && name != "--data" && name != "--lang" &&
+                              name != "--appdir" && name != "--start")) {
+            return Refuse("unknown option or missing value: " + std::string(name));
         }
         std::string value = argv[++i];
         if (name == "--registry") {
             options.registry = value;
+        } else if (name == "--data") {
+            options.data = value;
         } else if (name == "--lang") {
             options.language = value;
+        } else if (name == "--start") {
+            options.start = ParseStart(value);
+            if (!options.start) {
+                return Refuse("--start needs a local date and time YYYY-MM-DDTHH:MM:SS: " + value);
+            }
         } else {
             options.appDir = value;
         }
     }
     return true;
+}
+
+// --data, else $PACELOT_DATA, else a store that goes with the private runtime folder: the
+// simulator never writes into the user's own sessions.
+void ChooseSessionStore(const Options& options, const std::string& runtimeFolder) {
+    if (!options.data.empty()) {
+        setenv("PACELOT_DATA", options.data.c_str(), 1);
+    } else if (std::getenv("PACELOT_DATA") == nullptr) {
+        setenv("PACELOT_DATA", (runtimeFolder + "/sessions.db").c_str(), 1);
+    }
 }
 
 // The device's interface language follows the locale, as on a desktop.
@@ -87,10 +152,14 @@ int main(int argc, char** argv) {
     std::string registry =
         options.registry.empty() ? runtime.Path() + "/registry.reg" : options.registry;
     setenv("PACELOT_REGISTRY", registry.c_str(), 1);
+    ChooseSessionStore(options, runtime.Path());
     platform::module::OverrideExecutablePath(
         platform::kernel::FromUtf8(options.appDir + "/pacelot"));
 
     platform::harness::Harness harness;
+    if (options.start) {
+        harness.Clock().SetLocalTime(*options.start);
+    }
     shell::sim::Simulator simulator(harness, std::cin, std::cout, std::cerr);
     simulator.Begin();
     int exitCode = WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);

@@ -202,7 +202,7 @@ std::vector<String> CSPVTabCtrl::TabTexts() const {
     return texts;
 }
 
-int CSPVTabCtrl::InsertTab(int position, CSPVTabItem* item, bool select) {
+int CSPVTabCtrl::InsertTab(int position, CSPVTabItem* item, Select select) {
     if (Window() == nullptr || item == nullptr) {
         return -1;
     }
@@ -214,8 +214,8 @@ int CSPVTabCtrl::InsertTab(int position, CSPVTabItem* item, bool select) {
         ++selection_;
     }
     NotifyTab(SPVTN_INSERTED, index, -1, -1);
-    if (count == 0 || select) {
-        SelectTab(index, true);
+    if (count == 0 || select == Select::Yes) {
+        SelectTab(index, AskParent::Yes);
     } else {
         UpdateLayout();
         InvalidateRect(Window(), nullptr, FALSE);
@@ -223,13 +223,13 @@ int CSPVTabCtrl::InsertTab(int position, CSPVTabItem* item, bool select) {
     return index;
 }
 
-int CSPVTabCtrl::SelectTab(int index, bool notify) {
+int CSPVTabCtrl::SelectTab(int index, AskParent notify) {
     int old = selection_;
     if (index >= GetItemCount()) {
         index = selection_;
     }
     index = std::max(index, -1);
-    if (notify && NotifySelection(SPVTN_SELCHANGING, old, index)) {
+    if (notify == AskParent::Yes && NotifySelection(SPVTN_SELCHANGING, old, index)) {
         return -1;
     }
     selection_ = index;
@@ -238,18 +238,18 @@ int CSPVTabCtrl::SelectTab(int index, bool notify) {
     }
     UpdateLayout();
     InvalidateRect(Window(), nullptr, FALSE);
-    if (notify) {
+    if (notify == AskParent::Yes) {
         NotifySelection(SPVTN_SELCHANGE, old, index);
     }
     return old;
 }
 
-int CSPVTabCtrl::DeleteTab(int index, bool moveSelection, bool notify) {
+int CSPVTabCtrl::DeleteTab(int index, MoveSelection moveSelection, AskParent notify) {
     if (index < 0 || index >= GetItemCount()) {
         return 0;
     }
     // The parent may change the tabs while it is asked, so the index is checked again.
-    if (notify && (NotifyTab(SPVTN_DELETING, index, -1, -1) == 1 || index >= GetItemCount())) {
+    if (notify == AskParent::Yes && (NotifyTab(SPVTN_DELETING, index, -1, -1) == 1 || index >= GetItemCount())) {
         return 0;
     }
     int count = GetItemCount();
@@ -257,11 +257,11 @@ int CSPVTabCtrl::DeleteTab(int index, bool moveSelection, bool notify) {
     bool reselect = false;
     if (count < 2) {
         selection_ = -1;
-    } else if (moveSelection) {
+    } else if (moveSelection == MoveSelection::Yes) {
         if (index < selection_) {
             moveDown = true;
         } else if (index == selection_ && index == count - 1) {
-            SelectTab(index - 1, true);
+            SelectTab(index - 1, AskParent::Yes);
         } else if (index == selection_) {
             reselect = true;
         }
@@ -275,7 +275,7 @@ int CSPVTabCtrl::DeleteTab(int index, bool moveSelection, bool notify) {
         MakeVisible(selection_);
     }
     if (reselect) {
-        SelectTab(index, true);
+        SelectTab(index, AskParent::Yes);
     }
     ForgetSelectionOutOfRange();
     UpdateLayout();

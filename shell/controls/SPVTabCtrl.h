@@ -79,12 +79,19 @@ public:
     // The strip of a window, or nullptr.
     static CSPVTabCtrl* FromWindow(HWND window);
 
+    // Whether a new tab becomes the selected one (the first tab always does).
+    enum class Select { No, Yes };
+    // Whether the parent is asked before the change (and may refuse it) and told after it.
+    enum class AskParent { No, Yes };
+    // Whether deleting the selected tab selects its neighbour.
+    enum class MoveSelection { No, Yes };
+
     // The strip takes the item when it returns an index; -1 without a window or an item.
-    int InsertTab(int position, CSPVTabItem* item, bool select);
+    int InsertTab(int position, CSPVTabItem* item, Select select);
     // The previous selection, or -1 when the parent cancels.
-    int SelectTab(int index, bool notify);
+    int SelectTab(int index, AskParent notify);
     // 1 when deleted, 0 when the index is out of range or the parent cancels.
-    int DeleteTab(int index, bool moveSelection, bool notify);
+    int DeleteTab(int index, MoveSelection moveSelection, AskParent notify);
     void UpdateLayout();
 
     int GetItemCount() const { return static_cast<int>(items_.size()); }

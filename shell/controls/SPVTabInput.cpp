@@ -49,7 +49,7 @@ void CSPVTabCtrl::OnPenDown(int x, int y) {
         return;
     }
     SetFocus(Window());
-    SelectTab(index, true);
+    SelectTab(index, AskParent::Yes);
 }
 
 void CSPVTabCtrl::OnArrowDown(Part part) {

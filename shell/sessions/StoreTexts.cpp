@@ -19,6 +19,8 @@ UINT IdOf(StoreMessage message) {
         return IDS_STORE_CANNOT_OPEN;
     case StoreMessage::CannotWrite:
         return IDS_STORE_CANNOT_WRITE;
+    case StoreMessage::CannotRead:
+        return IDS_CLI_CANNOT_READ;
     case StoreMessage::CauseLocked:
         return IDS_STORE_CAUSE_LOCKED;
     case StoreMessage::CauseFull:

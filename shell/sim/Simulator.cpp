@@ -113,6 +113,9 @@ bool Simulator::Execute(std::string_view line) {
     if (name == "dump") {
         return Dump(arguments);
     }
+    if (name == "close") {
+        return CloseWindow(arguments);
+    }
     return Error("unknown command \"" + std::string(name) + "\"");
 }
 
@@ -216,6 +219,15 @@ bool Simulator::Dump(std::string_view arguments) {
         return Error("dump takes no arguments");
     }
     script_.Call([this] { output_ << DescribeScreen() << std::endl; });
+    return true;
+}
+
+// The window manager's close request reaches the program as the screen's quit event.
+bool Simulator::CloseWindow(std::string_view arguments) {
+    if (!Trim(arguments).empty()) {
+        return Error("close takes no arguments");
+    }
+    Push(InputEvent{InputEvent::Kind::Quit, 0, 0, {}});
     return true;
 }
 

@@ -8,6 +8,8 @@
 //   clock HH:MM:SS.mmm  set the local time of day (the tick counter stays)
 //   shot FILE           write the screen as a PNG file
 //   dump                print one line of JSON describing the screen (ScreenDump.h)
+//   close               close the window as the window manager would: the program ends and
+//                       its session is interrupted, to be restored at the next start
 //   quit                close the program (as the end of input does)
 // Unknown commands and bad arguments print an error line and are skipped. The trace of each
 // exception the program drops goes to the error stream too, before the next command.
@@ -44,6 +46,7 @@ private:
     bool Shot(std::string_view arguments);
     bool Dump(std::string_view arguments);
     void Close();
+    bool CloseWindow(std::string_view arguments);
     void Push(const platform::display::InputEvent& event);
     bool Error(const std::string& message);
 

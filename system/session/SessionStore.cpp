@@ -4,7 +4,7 @@
 
 #include "system/session/TextCoding.h"
 
-#include <cstdio>
+#include "platform/kernel/DebugOutput.h"
 
 using platform::database::Failure;
 using platform::database::Statement;
@@ -210,8 +210,9 @@ bool SessionStore::WritePending() {
             return false;
         }
         // A change the database refuses for itself would block every later one forever.
-        std::fprintf(stderr, "pacelot: session store: dropped a change it refuses: %s\n",
-                     lastErrorText_.c_str());
+        String line =
+            String(u"dropped a change the session store refuses: ") + FromUtf8(lastErrorText_);
+        OutputDebugStringW(line.GetBuffer());
         pending_.erase(change);
         return WritePending();
     }

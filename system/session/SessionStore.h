@@ -34,15 +34,20 @@ public:
     SessionStore(const SessionStore&) = delete;
     SessionStore& operator=(const SessionStore&) = delete;
 
-    // $PACELOT_DATA, else $XDG_DATA_HOME/pacelot/sessions.db (an absolute XDG_DATA_HOME), else
-    // $HOME/.local/share/pacelot/sessions.db; empty when none of them is set. The command
-    // line's --data FILE comes before all of these and is the caller's to apply.
+    // The command line's --data FILE, else $PACELOT_DATA, else $XDG_DATA_HOME/pacelot/
+    // sessions.db (an absolute XDG_DATA_HOME), else $HOME/.local/share/pacelot/sessions.db;
+    // empty when none of them is set.
     static std::string DefaultPath();
+    // What --data named; DefaultPath gives it from now on.
+    static void SetCommandLinePath(const std::string& path);
 
     // Opens or makes the database (folder 0700, file 0600). A file that is not SQLite or fails
     // its integrity check is moved aside to "<path>.damaged-<time>" and a new one made; a file
     // of a newer schema is opened read-only and never changed.
     OpenResult Open(const std::string& path);
+    // Opens an existing database only to read it (the command line): nothing is made, moved
+    // or changed. Unavailable with an empty message when the file does not exist.
+    OpenResult OpenForReading(const std::string& path);
     const std::string& Path() const { return path_; }
     bool IsWritable() const { return writable_; }
 

@@ -59,8 +59,24 @@ String FromPath(const std::string& path) {
 
 // ---- The path ----
 
+namespace {
+
+std::string& CommandLinePath() {
+    static std::string path;
+    return path;
+}
+
+} // namespace
+
+void SessionStore::SetCommandLinePath(const std::string& path) {
+    CommandLinePath() = path;
+}
+
 std::string SessionStore::DefaultPath() {
     using platform::kernel::EnvironmentValue;
+    if (!CommandLinePath().empty()) {
+        return CommandLinePath();
+    }
     if (auto data = EnvironmentValue("PACELOT_DATA")) {
         return *data;
     }
@@ -95,6 +111,25 @@ OpenResult SessionStore::Open(const std::string& path) {
     return OpenChecked();
 }
 
+OpenResult SessionStore::OpenForReading(const std::string& path) {
+    database_.Close();
+    pending_.clear();
+    writable_ = false;
+    currentSession_ = 0;
+    path_ = path;
+    if (!platform::files::PathExists(path)) {
+        return {OpenResult::Kind::Unavailable, String()};
+    }
+    // The sessions table answers only in a readable database of ours.
+    if (!database_.Open(path_, Database::Access::ReadOnly, busyTimeoutMs_) ||
+        database_.QueryInteger("SELECT count(*) FROM session", -1) < 0) {
+        KeepError();
+        database_.Close();
+        return {OpenResult::Kind::Unavailable, Text(StoreMessage::CannotRead, CauseText())};
+    }
+    return {OpenResult::Kind::ReadOnly, String()};
+}
+
 OpenResult SessionStore::OpenChecked() {
     database_.Open(path_, Database::Access::ReadWrite, busyTimeoutMs_);
     Health health = CheckHealth(database_);
@@ -111,15 +146,17 @@ OpenResult SessionStore::OpenChecked() {
         database_.Open(path_, Database::Access::ReadOnly, busyTimeoutMs_);
         return {OpenResult::Kind::ReadOnly, Text(StoreMessage::NewerVersion, String())};
     }
-    // WAL lets readers (the command line) read while the program writes; FULL makes each
-    // commit survive a power cut, not only a crash.
-    database_.Execute("PRAGMA journal_mode = WAL");
-    database_.Execute("PRAGMA synchronous = FULL");
+    // A file that is not ours (a version 0 with tables of its own) fails the upgrade and is
+    // left as it was, so WAL is turned on only after it.
     if (!session_schema::Upgrade(database_, version)) {
         KeepError();
         database_.Close();
         return {OpenResult::Kind::Unavailable, Text(StoreMessage::CannotOpen, CauseText())};
     }
+    // WAL lets readers (the command line) read while the program writes; FULL makes each
+    // commit survive a power cut, not only a crash.
+    database_.Execute("PRAGMA journal_mode = WAL");
+    database_.Execute("PRAGMA synchronous = FULL");
     ReadNextIds();
     writable_ = true;
     return {OpenResult::Kind::Ok, String()};

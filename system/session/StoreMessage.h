@@ -13,6 +13,7 @@ enum class StoreMessage {
     NewerVersion,    // %1 the database
     CannotOpen,      // %1 the database, %2 the cause
     CannotWrite,     // %1 the database, %2 the cause
+    CannotRead,      // %1 the database, %2 the cause (only reading, as the command line does)
     CauseLocked,     // the cause: another program holds the database
     CauseFull,       // the cause: the disk is full
     CauseReadOnly,   // the cause: the database or its folder cannot be written

@@ -31,6 +31,7 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
     return {{"DISPLAY", display.Name()},
             {"XDG_RUNTIME_DIR", folder},
             {"PACELOT_REGISTRY", folder + "/registry.reg"},
+            {"PACELOT_DATA", folder + "/sessions.db"},
             {"PACELOT_SCALE", ""},
             {"WAYLAND_DISPLAY", ""},
             {"SDL_VIDEODRIVER", ""},

@@ -2,7 +2,7 @@
 // keys through xdotool, the mouse as the pen, and the window's pixels read back with xwd.
 #pragma once
 
-#include "tests/desktop/ChildProcess.h"
+#include "tests/support/process/ChildProcess.h"
 #include "tests/desktop/Picture.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/desktop/XClient.h"
@@ -13,6 +13,9 @@
 #include <string>
 
 namespace desktoptest {
+
+using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath, testsupport::Launch,
+    testsupport::Milliseconds, testsupport::RunToEnd;
 
 // The handheld's screen and the window's default scale.
 constexpr int kScreenWidth = 176;

@@ -2,12 +2,15 @@
 // stopped when the test ends.
 #pragma once
 
-#include "tests/desktop/ChildProcess.h"
+#include "tests/support/process/ChildProcess.h"
 
 #include <memory>
 #include <string>
 
 namespace desktoptest {
+
+using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath, testsupport::Launch,
+    testsupport::Milliseconds, testsupport::RunToEnd;
 
 class VirtualDisplay {
 public:

@@ -33,7 +33,11 @@ const long kStringIds[] = {
     40096, 40097, 40098, 40099, 40100, 40101, 40102, 40103,
     // the session store and the command line
     41100, 41101, 41102, 41103, 41104, 41105, 41106, 41107, 41110, 41111, 41112, 41113, 41114,
-    41115, 41116, 41117, 41118, 41119, 41120, 41121, 41122, 41123};
+    41115, 41116, 41117, 41118, 41119, 41120, 41121, 41122, 41123,
+    // the results export
+    41151, 41152,
+    // the desktop
+    41200};
 
 template <class Map> std::set<long> Keys(const Map& map) {
     std::set<long> keys;

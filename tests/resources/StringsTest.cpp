@@ -6,7 +6,7 @@ namespace {
 
 struct StringCase {
     UINT id;
-    bool applicationOnly;
+    ResourceManager::Modules modules;
     const WCHAR* text;
 };
 
@@ -15,19 +15,21 @@ TEST_F(LanguageFolder, StringsComeFromTheModuleThenTheExecutable) {
     StoreLanguage(u"040C");
     ResourceManager::Reload();
 
+    constexpr auto first = ResourceManager::Modules::ResourceFirst;
+    constexpr auto application = ResourceManager::Modules::ApplicationOnly;
     const StringCase cases[] = {
-        {40077, false, u"Démarrer"}, // translated
-        {40080, false, u"Stop"},     // left out of the translation
-        {6, false, u"040C"},         // the module's id
-        {6, true, u"0409"},          // the executable's whatever the language
-        {40077, true, u"Start"},
-        {12345, false, u"String not found!"}, // nowhere
-        {12345, true, u"String not found!"},
-        {0, false, u"String not found!"},
+        {40077, first, u"Démarrer"}, // translated
+        {40080, first, u"Stop"},     // left out of the translation
+        {6, first, u"040C"},         // the module's id
+        {6, application, u"0409"},   // the executable's whatever the language
+        {40077, application, u"Start"},
+        {12345, first, u"String not found!"}, // nowhere
+        {12345, application, u"String not found!"},
+        {0, first, u"String not found!"},
     };
     for (const StringCase& c : cases) {
-        EXPECT_EQ(ResourceManager::GetString(c.id, c.applicationOnly), c.text)
-            << c.id << (c.applicationOnly ? " (application only)" : "");
+        EXPECT_EQ(ResourceManager::GetString(c.id, c.modules), c.text)
+            << c.id << (c.modules == application ? " (application only)" : "");
     }
 }
 

@@ -14,11 +14,11 @@ const Lines chronometerCleared{
 
 class ChronoEngineTest : public TimingTest {
 protected:
-    LONG Create(LONG kind) {
-        return engine_->CreateTimer(kind, host_, host_, host_, host_, host_, host_);
+    LONG Create(TimerKind kind) {
+        return engine_->CreateTimer(static_cast<LONG>(kind), host_, host_, host_, host_, host_, host_);
     }
     // What the host does when it adds a page.
-    LONG AddPage(LONG kind) {
+    LONG AddPage(TimerKind kind) {
         LONG id = Create(kind);
         engine_->Select(id);
         engine_->InitDisplay(id);
@@ -47,7 +47,7 @@ protected:
 TEST_F(ChronoEngineTest, IdentifiersStartAtTwoAndAreNeverReused) {
     EXPECT_EQ(Create(TimerKind::Chronometer), 2);
     EXPECT_EQ(Create(TimerKind::CountDownEditing), -1);
-    EXPECT_EQ(Create(0), -1);
+    EXPECT_EQ(Create(static_cast<TimerKind>(0)), -1);
     EXPECT_EQ(Create(TimerKind::Clock), 5);
     engine_->Remove(2);
     EXPECT_EQ(Create(TimerKind::CountDown), 6);
@@ -116,6 +116,21 @@ TEST_F(ChronoEngineTest, OnlyTheShownRunningTimerDrivesTheHostTimer) {
     EXPECT_TRUE(engine_->Get(running)->IsActive());
 }
 
+TEST_F(ChronoEngineTest, StartingFromAStateSendsTheCommandsOfTheCurrentTimerOnly) {
+    LONG hidden = AddPage(TimerKind::Chronometer);
+    LONG shown = AddPage(TimerKind::Chronometer);
+    Log();
+    engine_->StartFrom(hidden, ChronoState::Running, Time(5'000), Time());
+    EXPECT_EQ(Log({"Command"}), Lines{});
+    engine_->StartFrom(shown, ChronoState::Paused, Time(5'000), Time());
+    EXPECT_EQ(Captions(Log()), (std::pair<std::string, std::string>{"02020103", "02020201"}));
+    engine_->StartFrom(99, ChronoState::Running, Time(5'000), Time());
+    EXPECT_EQ(Log(), Lines{}) << "no such timer";
+    Advance(1'000);
+    EXPECT_EQ(engine_->Get(hidden)->GetTime(), Time(6'000));
+    EXPECT_EQ(engine_->Get(shown)->GetTime(), Time(5'000));
+}
+
 TEST_F(ChronoEngineTest, RemovingDisposesTheTimerAndLeavesNoCurrent) {
     LONG id = AddPage(TimerKind::Chronometer);
     LONG before = References(host_);
@@ -152,16 +167,16 @@ TEST_F(ChronoEngineTest, DestructionLetsGoOfTheHost) {
 }
 
 TEST_F(ChronoEngineTest, TimersAreEnumeratedInIdentifierOrder) {
-    for (LONG kind : {TimerKind::Clock, TimerKind::Chronometer, TimerKind::CountDown}) {
+    for (TimerKind kind : {TimerKind::Clock, TimerKind::Chronometer, TimerKind::CountDown}) {
         Create(kind);
     }
     InterfacePtr<IEnumerator> timers = engine_->Timers();
-    std::vector<LONG> kinds;
+    std::vector<TimerKind> kinds;
     while (timers->MoveNext()) {
         kinds.push_back(ClassCast<ChronoBase>(timers->Current())->GetKind());
     }
     EXPECT_EQ(kinds,
-              (std::vector<LONG>{TimerKind::Clock, TimerKind::Chronometer, TimerKind::CountDown}));
+              (std::vector<TimerKind>{TimerKind::Clock, TimerKind::Chronometer, TimerKind::CountDown}));
 }
 
 TEST_F(ChronoEngineTest, NewCountDownOpensInItsEditorAndTogglesOutOfIt) {

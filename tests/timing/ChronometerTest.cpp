@@ -211,3 +211,70 @@ TEST_F(ChronometerTest, InterfacesAreReplaceable) {
 }
 
 } // namespace
+
+struct StartFromCase {
+    const char* label;
+    ChronoState state;
+    LONGLONG elapsed;
+    LONGLONG lastSplit;
+    const char* digits;    // shown at once
+    LONGLONG shownLater;   // the time 1 s after StartFrom
+    const char* nextSplit; // what the next split tells the list; empty: nothing
+};
+
+const StartFromCase startFromCases[] = {
+    {"running_counts_on", ChronoState::Running, 61'230, 0, "01 01 23", 62'230, "Series 62230"},
+    {"running_continues_its_series", ChronoState::Running, 61'230, 40'000, "01 01 23", 62'230,
+     "Split 62230 +22230 h"},
+    {"running_never_negative", ChronoState::Running, -5'000, 0, "00 00 00", 1'000, "Series 1000"},
+    {"paused_is_frozen", ChronoState::Paused, 9'990, 5'000, "00 09 99", 9'990,
+     "Split 9990 +4990 h"},
+    {"stopped_is_frozen", ChronoState::Stopped, 12'340, 5'000, "00 12 34", 12'340, ""},
+    {"cleared_reads_zero", ChronoState::Cleared, 12'340, 5'000, "00 00 00", 0, ""},
+};
+
+class ChronometerStartFrom : public TimingTest,
+                             public testing::WithParamInterface<StartFromCase> {};
+
+TEST_P(ChronometerStartFrom, TakesUpTheStateAndTimeItWasGiven) {
+    const StartFromCase& c = GetParam();
+    InterfacePtr<Chronometer> timer = Make<Chronometer>();
+    Advance(3'000); // the clock's own origin plays no part
+    timer->StartFrom(c.state, Time(c.elapsed), Time(c.lastSplit));
+    EXPECT_EQ(timer->GetState(), c.state);
+    EXPECT_EQ(Log(), (Lines{"Stop", std::string("Digits ") + c.digits}))
+        << "only the digits are shown: no series, no collapse, no commands";
+    if (c.state == ChronoState::Paused || c.state == ChronoState::Stopped) {
+        EXPECT_EQ(timer->GetTime(), Time(c.elapsed));
+    }
+    Advance(1'000);
+    EXPECT_EQ(timer->GetTime(), Time(c.shownLater));
+    timer->Split();
+    Lines split = Log({"Series", "Split"});
+    EXPECT_EQ(split, c.nextSplit[0] != '\0' ? Lines{std::string(c.nextSplit)} : Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChronometerStartFrom, testing::ValuesIn(startFromCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ChronometerTest, AStartedFromTimerGoesOnAsAnyOther) {
+    timer_->StartFrom(ChronoState::Paused, Time(2'000), Time());
+    timer_->SetActive(true);
+    Advance(500);
+    timer_->StartPause();
+    Advance(1'000);
+    EXPECT_EQ(timer_->GetTime(), Time(3'000)) << "resumes from the paused time";
+    timer_->StopReset(Force::No);
+    EXPECT_EQ(timer_->GetTime(), Time(3'000));
+    timer_->StartPause();
+    Advance(250);
+    EXPECT_EQ(timer_->GetTime(), Time(250)) << "a new run counts from zero";
+}
+
+TEST_F(ChronometerTest, OnlyTheShownTimerStartedFromRunningDrivesTheHostTimer) {
+    timer_->StartFrom(ChronoState::Running, Time(1'000), Time());
+    EXPECT_EQ(Log({"Start", "Stop"}), (Lines{"Stop"})) << "not shown";
+    timer_->SetActive(true);
+    timer_->StartFrom(ChronoState::Running, Time(1'000), Time());
+    EXPECT_EQ(Log({"Start", "Stop"}), (Lines{"Start 40", "Stop", "Start 40"}));
+}

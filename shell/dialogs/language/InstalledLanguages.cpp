@@ -35,8 +35,9 @@ void VisitModule(HINSTANCE module, const std::function<void(const InstalledLangu
 } // namespace
 
 void ForEachInstalledLanguage(const std::function<void(const InstalledLanguage&)>& visit) {
-    visit(InstalledLanguage{ResourceManager::GetString(LanguageNameString, true),
-                            String(ApplicationLanguageId)});
+    visit(InstalledLanguage{
+        ResourceManager::GetString(LanguageNameString, ResourceManager::Modules::ApplicationOnly),
+        String(ApplicationLanguageId)});
     String pattern = String::Concat(ResourceManager::ApplicationDirectory(), ModulePattern);
     WIN32_FIND_DATAW found{};
     HANDLE search = FindFirstFileW(pattern.GetBuffer(), &found);

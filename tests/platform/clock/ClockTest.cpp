@@ -28,6 +28,12 @@ SYSTEMTIME Time(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD se
     return t;
 }
 
+SYSTEMTIME Monday(WORD hour, WORD minute, WORD second, WORD ms) {
+    SYSTEMTIME t = Time(2026, 1, 5, hour, minute, second, ms);
+    t.wDayOfWeek = 1;
+    return t;
+}
+
 } // namespace
 
 TEST(VirtualClock, StartsAtTickZeroOnMondayMorning) {
@@ -99,6 +105,15 @@ TEST(TickCount, WrapsAt32BitsWhileTheWideCounterGoesOn) {
     EXPECT_EQ(GetTickCount64(), 0x100000000ULL + 10);
 }
 
+TEST(VirtualClock, SleepMovesTheClockOnInsteadOfWaiting) {
+    ScopedVirtualClock scope;
+    Sleep(1500);
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    EXPECT_EQ(GetTickCount64(), 1500u);
+    EXPECT_EQ(Fields(now), Fields(SYSTEMTIME{2026, 1, 1, 5, 8, 0, 1, 500}));
+}
+
 TEST(ClockInstall, ScopedVirtualClockIsCurrentAndRestoresTheSystemClock) {
     EXPECT_FALSE(platform::clock::IsVirtual());
     {
@@ -135,4 +150,22 @@ TEST(SystemClock, TicksNeverGoBackAndLocalTimeIsValid) {
     EXPECT_LE(now.wHour, 23);
     EXPECT_LE(now.wSecond, 59);
     EXPECT_LE(now.wMilliseconds, 999);
+}
+
+TEST(VirtualClock, UniversalTimeIsTheLocalClockLessItsOffset) {
+    ScopedVirtualClock scope;
+    VirtualClock& clock = scope.Clock();
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    EXPECT_EQ(Fields(utc), Fields(Monday(8, 0, 0, 0))) << "the local time zone is UTC until told";
+    clock.SetUtcOffset(90);
+    clock.Advance(500);
+    GetSystemTime(&utc);
+    EXPECT_EQ(Fields(utc), Fields(Monday(6, 30, 0, 500)));
+    clock.SetUtcOffset(-600);
+    GetSystemTime(&utc);
+    EXPECT_EQ(Fields(utc), Fields(Monday(18, 0, 0, 500)));
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    EXPECT_EQ(Fields(local), Fields(Monday(8, 0, 0, 500)));
 }

@@ -119,6 +119,20 @@ TEST(CreateFile, TellsAMissingFolderFromAMissingFileAndRefusesFoldersAndBadNames
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+TEST(DeleteFile, RemovesAFileAndRefusesFoldersAndMissingFiles) {
+    TempFolder folder;
+    WriteText(folder / "é.csv", "x");
+    EXPECT_TRUE(DeleteFileW(WithBackslashes(folder / "é.csv").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "é.csv"));
+    EXPECT_FALSE(DeleteFileW(Wide(folder / "é.csv").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_FALSE(DeleteFileW(Wide(folder.Path()).c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path()));
+    EXPECT_FALSE(DeleteFileW(nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
 TEST(CreateFile, BothSeparatorsAndNonAsciiNamesReachTheSameFile) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "Zürich");

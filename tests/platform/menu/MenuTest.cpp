@@ -41,7 +41,7 @@ TEST_F(MainMenu, LoadsThePopupsOfTheProgramsMenu) {
     ASSERT_EQ(GetMenuItemCount(menu), 2);
     HMENU first = GetSubMenu(menu, 0);
     HMENU second = GetSubMenu(menu, 1);
-    EXPECT_EQ(GetMenuItemCount(first), 8);
+    EXPECT_EQ(GetMenuItemCount(first), 9);
     EXPECT_EQ(CaptionOf(first, 0, TRUE), u"New chronometer");
     EXPECT_EQ(CaptionOf(first, 1, TRUE), u"") << "a separator";
     EXPECT_EQ(CaptionOf(second, 7, TRUE), u"Close tab");

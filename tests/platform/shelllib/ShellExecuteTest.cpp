@@ -161,3 +161,33 @@ TEST_F(FakeOpener, AMissingOpenerFails) {
 }
 
 } // namespace
+
+namespace {
+
+// The fake blocks until its output is read, so it is known to run until then.
+TEST_F(FakeOpener, AWatchedOpenerPostsItsExitCodeOnceItHasEnded) {
+    SHELLEXECUTEINFOW info = Request(u"/a.htm");
+    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    ASSERT_TRUE(ShellExecuteExW(&info));
+    ASSERT_NE(info.hProcess, nullptr);
+    DWORD exitCode = 0;
+    ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &exitCode));
+    EXPECT_EQ(exitCode, static_cast<DWORD>(STILL_ACTIVE));
+    constexpr UINT kEnded = WM_APP + 7;
+    ASSERT_TRUE(WatchProcessExit(info.hProcess, nullptr, kEnded));
+    EXPECT_EQ(ReadOutput(),
+              (std::vector<std::string>{std::filesystem::current_path().string(), "/a.htm"}));
+    // The screen has nothing to wait for; the loop waits for the watch's post instead.
+    MSG msg{};
+    ASSERT_EQ(GetMessageW(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.message, kEnded);
+    EXPECT_EQ(msg.wParam, 0u);
+    EXPECT_EQ(reinterpret_cast<HANDLE>(msg.lParam), info.hProcess);
+    ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(CloseHandle(info.hProcess));
+    EXPECT_FALSE(WatchProcessExit(info.hProcess, nullptr, kEnded));
+    EXPECT_FALSE(GetExitCodeProcess(info.hProcess, &exitCode));
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 
 ProgramFixture::ProgramFixture() {
     setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
+    setenv("PACELOT_DATA", (runtime.Path() + "/sessions.db").c_str(), 1);
     unsetenv("LC_ALL");
     setenv("LANG", "en_US.UTF-8", 1);
     UseApplicationFolder(BuildApplicationFolder());

@@ -9,6 +9,10 @@
 namespace controlstesting {
 namespace {
 
+using MoveSelection = CSPVTabCtrl::MoveSelection;
+using AskParent = CSPVTabCtrl::AskParent;
+using Select = CSPVTabCtrl::Select;
+
 constexpr DWORD kFrameStyle = WS_CHILD | WS_VISIBLE | 0x1005;
 constexpr UINT kCodeClick = NM_CLICK;
 
@@ -28,7 +32,7 @@ protected:
     void AddTabs(int count) {
         for (int i = 0; i < count; ++i) {
             ASSERT_GE(strip_.InsertTab(-1, new CSPVTabItem(TabName(strip_.GetItemCount()), -1, {}),
-                                       false),
+                                       Select::No),
                       0);
         }
     }
@@ -72,51 +76,51 @@ TEST_F(TabStripTest, CreatesAChildOfItsOwnClassFoundFromItsWindow) {
 
 TEST_F(TabStripTest, FirstTabIsSelectedWithNotificationsAndLaterOnesOnlyWhenAsked) {
     ASSERT_TRUE(Create());
-    EXPECT_EQ(strip_.InsertTab(0, new CSPVTabItem(u"A", -1, {}), false), 0);
+    EXPECT_EQ(strip_.InsertTab(0, new CSPVTabItem(u"A", -1, {}), Select::No), 0);
     EXPECT_EQ(parent_.Take(), (std::vector<Notification>{{SPVTN_INSERTED, {0, -1, -1}},
                                                          {SPVTN_SELCHANGING, {-1, 0, -1, -1}},
                                                          {SPVTN_SELCHANGE, {-1, 0, -1, -1}}}));
-    EXPECT_EQ(strip_.InsertTab(5, new CSPVTabItem(u"B", -1, {}), false), 1) << "clamped to the end";
+    EXPECT_EQ(strip_.InsertTab(5, new CSPVTabItem(u"B", -1, {}), Select::No), 1) << "clamped to the end";
     EXPECT_EQ(parent_.Take(), (std::vector<Notification>{{SPVTN_INSERTED, {1, -1, -1}}}));
     EXPECT_EQ(strip_.GetSelection(), 0);
 
-    EXPECT_EQ(strip_.InsertTab(-3, new CSPVTabItem(u"C", -1, {}), true), 2);
+    EXPECT_EQ(strip_.InsertTab(-3, new CSPVTabItem(u"C", -1, {}), Select::Yes), 2);
     EXPECT_EQ(SelectedText(), u"C");
-    EXPECT_EQ(strip_.InsertTab(0, nullptr, true), -1);
+    EXPECT_EQ(strip_.InsertTab(0, nullptr, Select::Yes), -1);
     EXPECT_EQ(strip_.TabTexts(), (std::vector<String>{u"A", u"B", u"C"}));
 }
 
 TEST_F(TabStripTest, TabInsertedBeforeTheSelectionLeavesTheSameTabSelected) {
     ASSERT_TRUE(Create());
     AddTabs(3);
-    strip_.SelectTab(1, false);
-    strip_.InsertTab(0, new CSPVTabItem(u"First", -1, {}), false);
+    strip_.SelectTab(1, AskParent::No);
+    strip_.InsertTab(0, new CSPVTabItem(u"First", -1, {}), Select::No);
     EXPECT_EQ(strip_.GetSelection(), 2);
     EXPECT_EQ(SelectedText(), u"Name1");
 }
 
 TEST_F(TabStripTest, StripWithoutWindowTakesNoTab) {
     CSPVTabItem item(u"A", -1, {});
-    EXPECT_EQ(strip_.InsertTab(0, &item, true), -1);
+    EXPECT_EQ(strip_.InsertTab(0, &item, Select::Yes), -1);
     EXPECT_EQ(strip_.GetItemCount(), 0);
     strip_.UpdateLayout();
-    EXPECT_EQ(strip_.DeleteTab(0, true, true), 0);
+    EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::Yes), 0);
 }
 
 TEST_F(TabStripTest, SelectingReportsThePreviousSelectionUnlessTheParentCancels) {
     ASSERT_TRUE(Create());
     AddTabs(3);
     parent_.Take();
-    EXPECT_EQ(strip_.SelectTab(2, true), 0);
+    EXPECT_EQ(strip_.SelectTab(2, AskParent::Yes), 0);
     EXPECT_EQ(parent_.Take(), (std::vector<Notification>{{SPVTN_SELCHANGING, {0, 2, -1, -1}},
                                                          {SPVTN_SELCHANGE, {0, 2, -1, -1}}}));
-    EXPECT_EQ(strip_.SelectTab(3, false), 2) << "beyond the last tab keeps the selection";
+    EXPECT_EQ(strip_.SelectTab(3, AskParent::No), 2) << "beyond the last tab keeps the selection";
     EXPECT_EQ(strip_.GetSelection(), 2);
 
     parent_.answers[SPVTN_SELCHANGING] = 1;
-    EXPECT_EQ(strip_.SelectTab(0, true), -1);
+    EXPECT_EQ(strip_.SelectTab(0, AskParent::Yes), -1);
     EXPECT_EQ(strip_.GetSelection(), 2);
-    EXPECT_EQ(strip_.SelectTab(0, false), 2) << "without notifications nobody can cancel";
+    EXPECT_EQ(strip_.SelectTab(0, AskParent::No), 2) << "without notifications nobody can cancel";
     EXPECT_EQ(strip_.GetSelection(), 0);
 }
 
@@ -124,7 +128,7 @@ struct DeleteCase {
     const char* what;
     int selected;
     int deleted;
-    bool moveSelection;
+    MoveSelection moveSelection;
     const WCHAR* selectedAfter;
     std::vector<Notification> notifications;
 };
@@ -134,7 +138,7 @@ TEST_F(TabStripTest, DeletingMovesTheSelectionAsAsked) {
         {"selected, not last: the follower takes its place",
          1,
          1,
-         true,
+         MoveSelection::Yes,
          u"Name2",
          {{SPVTN_DELETING, {1, -1, -1}},
           {SPVTN_SELCHANGING, {1, 1, -1, -1}},
@@ -142,7 +146,7 @@ TEST_F(TabStripTest, DeletingMovesTheSelectionAsAsked) {
         {"selected and last: the one before it",
          2,
          2,
-         true,
+         MoveSelection::Yes,
          u"Name1",
          {{SPVTN_DELETING, {2, -1, -1}},
           {SPVTN_SELCHANGING, {2, 1, -1, -1}},
@@ -150,26 +154,26 @@ TEST_F(TabStripTest, DeletingMovesTheSelectionAsAsked) {
         {"before the selection: the selection follows its tab",
          2,
          0,
-         true,
+         MoveSelection::Yes,
          u"Name2",
          {{SPVTN_DELETING, {0, -1, -1}}}},
-        {"after the selection", 0, 2, true, u"Name0", {{SPVTN_DELETING, {2, -1, -1}}}},
+        {"after the selection", 0, 2, MoveSelection::Yes, u"Name0", {{SPVTN_DELETING, {2, -1, -1}}}},
         {"selected and last, not moved: none",
          2,
          2,
-         false,
+         MoveSelection::No,
          u"(none)",
          {{SPVTN_DELETING, {2, -1, -1}}}},
         {"selected, not last, not moved: the same index",
          0,
          0,
-         false,
+         MoveSelection::No,
          u"Name1",
          {{SPVTN_DELETING, {0, -1, -1}}}},
         {"before the last selected, not moved: none rather than past the end",
          2,
          0,
-         false,
+         MoveSelection::No,
          u"(none)",
          {{SPVTN_DELETING, {0, -1, -1}}}},
     };
@@ -177,10 +181,11 @@ TEST_F(TabStripTest, DeletingMovesTheSelectionAsAsked) {
         CSPVTabCtrl strip;
         ASSERT_TRUE(strip.Create(parent_.Handle(), RECT{0, 0, 176, 20}, kFrameStyle, 7));
         for (int i = 0; i < 3; ++i) {
-            strip.InsertTab(i, new CSPVTabItem(TabName(i), -1, {}), i == c.selected);
+            strip.InsertTab(i, new CSPVTabItem(TabName(i), -1, {}),
+                            i == c.selected ? Select::Yes : Select::No);
         }
         parent_.Take();
-        EXPECT_EQ(strip.DeleteTab(c.deleted, c.moveSelection, true), 1) << c.what;
+        EXPECT_EQ(strip.DeleteTab(c.deleted, c.moveSelection, AskParent::Yes), 1) << c.what;
         EXPECT_EQ(parent_.Take(), c.notifications) << c.what;
         CSPVTabItem* selected = strip.GetItem(strip.GetSelection());
         EXPECT_EQ(selected != nullptr ? selected->GetText() : String(u"(none)"), c.selectedAfter)
@@ -193,17 +198,17 @@ TEST_F(TabStripTest, DeletionIsRefusedOutOfRangeOrWhenTheParentCancels) {
     ASSERT_TRUE(Create());
     AddTabs(2);
     parent_.Take();
-    EXPECT_EQ(strip_.DeleteTab(2, true, true), 0);
-    EXPECT_EQ(strip_.DeleteTab(-1, true, true), 0);
+    EXPECT_EQ(strip_.DeleteTab(2, MoveSelection::Yes, AskParent::Yes), 0);
+    EXPECT_EQ(strip_.DeleteTab(-1, MoveSelection::Yes, AskParent::Yes), 0);
     EXPECT_TRUE(parent_.Take().empty());
 
     parent_.answers[SPVTN_DELETING] = 1;
-    EXPECT_EQ(strip_.DeleteTab(0, true, true), 0);
+    EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::Yes), 0);
     EXPECT_EQ(strip_.GetItemCount(), 2);
-    EXPECT_EQ(strip_.DeleteTab(0, true, false), 1) << "unasked, the parent cannot refuse";
+    EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::No), 1) << "unasked, the parent cannot refuse";
 
     parent_.answers.clear();
-    EXPECT_EQ(strip_.DeleteTab(0, true, true), 1);
+    EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::Yes), 1);
     EXPECT_EQ(strip_.GetItemCount(), 0);
     EXPECT_EQ(strip_.GetSelection(), -1);
 }
@@ -277,11 +282,11 @@ TEST_F(TabStripTest, SelectingAPartlyHiddenTabScrollsItIntoViewWith20PixelsToSpa
         ++hidden;
     }
     ASSERT_LT(strip_.GetItem(hidden)->GetRect().left, strip_.TabArea().right) << "partly shown";
-    strip_.SelectTab(hidden, false);
+    strip_.SelectTab(hidden, AskParent::No);
     const RECT& rect = strip_.GetItem(hidden)->GetRect();
     EXPECT_EQ(rect.right + strip_.ScrollOffset(), strip_.TabArea().right - 20);
 
-    strip_.SelectTab(0, false);
+    strip_.SelectTab(0, AskParent::No);
     EXPECT_EQ(strip_.ScrollOffset(), 0) << "back at the start, no empty space before the first";
 }
 
@@ -341,7 +346,7 @@ TEST_F(TabStripTest, TapsHitTheTabsWhereTheyAreScrolledTo) {
 TEST_F(TabStripTest, CloseButtonReportsOnlyAReleaseOnIt) {
     ASSERT_TRUE(Create(WS_CHILD | WS_VISIBLE | 0x1009));
     AddTabs(2);
-    strip_.SelectTab(1, false);
+    strip_.SelectTab(1, AskParent::No);
     EXPECT_EQ(strip_.CloseButton(), (RECT{157, 2, 172, 17}));
     EXPECT_EQ(strip_.NextButton(), (RECT{142, 2, 157, 17})) << "the arrows go left of it";
     EXPECT_EQ(strip_.TabArea(), (RECT{2, 0, 127, 20}));
@@ -372,27 +377,27 @@ TEST_F(TabStripTest, RenamedTabIsMeasuredAgain) {
 
 TEST_F(TabStripTest, SelectedTabIsMeasuredInTheBoldFont) {
     ASSERT_TRUE(Create());
-    strip_.InsertTab(0, new CSPVTabItem(u"WWWWWWWW", -1, {}), false);
-    strip_.InsertTab(1, new CSPVTabItem(u"WWWWWWWW", -1, {}), false);
+    strip_.InsertTab(0, new CSPVTabItem(u"WWWWWWWW", -1, {}), Select::No);
+    strip_.InsertTab(1, new CSPVTabItem(u"WWWWWWWW", -1, {}), Select::No);
     auto width = [&](int i) {
         return strip_.GetItem(i)->GetRect().right - strip_.GetItem(i)->GetRect().left;
     };
     EXPECT_GT(width(0), width(1));
-    strip_.SelectTab(1, false);
+    strip_.SelectTab(1, AskParent::No);
     EXPECT_GT(width(1), width(0));
 }
 
 TEST_F(TabStripTest, FitLayoutNarrowsTheOtherTabsToFit) {
     ASSERT_TRUE(Create(WS_CHILD | WS_VISIBLE));
     AddTabs(8);
-    strip_.SelectTab(3, false);
+    strip_.SelectTab(3, AskParent::No);
     const RECT area = strip_.TabArea();
     EXPECT_EQ(area, (RECT{2, 0, 174, 20})) << "no arrows";
     int selectedWidth = strip_.GetItem(3)->GetRect().right - strip_.GetItem(3)->GetRect().left;
     CSPVTabCtrl natural;
     ASSERT_TRUE(natural.Create(parent_.Handle(), RECT{0, 30, 2000, 50}, WS_CHILD | WS_VISIBLE, 8));
     for (int i = 0; i < 8; ++i) {
-        natural.InsertTab(i, new CSPVTabItem(TabName(i), -1, {}), i == 3);
+        natural.InsertTab(i, new CSPVTabItem(TabName(i), -1, {}), i == 3 ? Select::Yes : Select::No);
     }
     EXPECT_EQ(natural.GetItem(3)->GetRect().right - natural.GetItem(3)->GetRect().left,
               selectedWidth)
@@ -406,13 +411,13 @@ TEST_F(TabStripTest, DozensOfTabsLayOutAndSelectInOrder) {
     ASSERT_TRUE(Create());
     AddTabs(60);
     for (int i = 0; i < strip_.GetItemCount(); i += 7) {
-        strip_.SelectTab(i, true);
+        strip_.SelectTab(i, AskParent::Yes);
         const RECT& rect = strip_.GetItem(i)->GetRect();
         EXPECT_GE(rect.left + strip_.ScrollOffset(), strip_.TabArea().left) << i;
         EXPECT_LE(rect.right + strip_.ScrollOffset(), strip_.TabArea().right) << i;
     }
     while (strip_.GetItemCount() > 1) {
-        EXPECT_EQ(strip_.DeleteTab(strip_.GetSelection(), true, true), 1);
+        EXPECT_EQ(strip_.DeleteTab(strip_.GetSelection(), MoveSelection::Yes, AskParent::Yes), 1);
     }
     EXPECT_EQ(strip_.GetSelection(), 0);
     EXPECT_EQ(strip_.ScrollOffset(), 0);
@@ -421,7 +426,7 @@ TEST_F(TabStripTest, DozensOfTabsLayOutAndSelectInOrder) {
 TEST_F(TabStripTest, PaintsTheSelectedTabRaisedAndTheArrowsByWhatTheyCanReach) {
     ASSERT_TRUE(Create());
     AddTabs(12);
-    strip_.SelectTab(1, false);
+    strip_.SelectTab(1, AskParent::No);
     harness_.PumpUntilIdle();
     SaveShot("tab-strip");
     HWND window = strip_.GetSafeHwnd();
@@ -441,7 +446,7 @@ TEST_F(TabStripTest, PaintsTheSelectedTabRaisedAndTheArrowsByWhatTheyCanReach) {
 TEST_F(TabStripTest, CustomDrawAsksForEachVisibleTabWithTheSelectedOneLast) {
     ASSERT_TRUE(Create());
     AddTabs(3);
-    strip_.SelectTab(1, false);
+    strip_.SelectTab(1, AskParent::No);
     harness_.PumpUntilIdle();
     parent_.Take();
     parent_.recordCustomDraw = true;

@@ -25,6 +25,8 @@ inline String MessageText(StoreMessage message) {
         return u"cannot open %1: %2";
     case StoreMessage::CannotWrite:
         return u"cannot write %1: %2";
+    case StoreMessage::CannotRead:
+        return u"cannot read %1: %2";
     case StoreMessage::CauseLocked:
         return u"locked";
     case StoreMessage::CauseFull:

@@ -1,4 +1,4 @@
-#include "tests/desktop/ChildProcess.h"
+#include "tests/support/process/ChildProcess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace desktoptest {
+namespace testsupport {
 
 namespace {
 
@@ -218,4 +218,4 @@ Finished RunToEnd(const Launch& launch, Milliseconds timeout) {
     return finished;
 }
 
-} // namespace desktoptest
+} // namespace testsupport

@@ -1,4 +1,4 @@
-// A program the desktop tests start and watch: its environment, where its output goes, and
+// A program a test starts and watches: its environment, where its output goes, and
 // waiting for its output and its end within limits of real time.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include <sys/types.h>
 
-namespace desktoptest {
+namespace testsupport {
 
 using Milliseconds = std::chrono::milliseconds;
 
@@ -72,4 +72,4 @@ Finished RunToEnd(const Launch& launch, Milliseconds timeout);
 // The program's full path on PATH (this process's), or empty.
 std::string FindOnPath(const std::string& program);
 
-} // namespace desktoptest
+} // namespace testsupport

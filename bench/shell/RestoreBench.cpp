@@ -1,0 +1,97 @@
+// Taking up an interrupted session at start: 20 athletes and 10,000 splits, from the start of
+// the program to its first painted screen, beside the start of a program with nothing to
+// take up. The splits are stored once, before the measurement (SessionFolder.h).
+#include "SessionFolder.h"
+#include "platform/harness/Harness.h"
+#include "platform/harness/Script.h"
+#include "platform/instance/IsolatedRuntimeFolder.h"
+#include "platform/module/ModuleRegistration.h"
+#include "shell/MainFrame.h"
+#include "shell/ShellMessages.h"
+#include "shell/WinMain.h"
+#include "system/session/SessionStore.h"
+#include "text/Box.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr int kAthletes = 20;
+constexpr int kSplitsEach = 500;
+
+String NoText(StoreMessage) {
+    return String();
+}
+
+// A running stopwatch per athlete, each with one run of kSplitsEach splits.
+void StoreSession(const std::string& path) {
+    SessionStore store(&NoText);
+    store.Open(path);
+    store.BeginSession(WallTime::Now());
+    for (int athlete = 0; athlete < kAthletes; ++athlete) {
+        ProfileRecord profile{
+            String::Format(u"Athlete {0:G}", Box(athlete)), true, 30, 175, 1, 70, 0, 60, 165, 0};
+        LONGLONG page = store.AddPage(athlete, 1, profile);
+        LONGLONG run = store.StartRun(page, 1, WallTime::Now());
+        for (int split = 1; split <= kSplitsEach; ++split) {
+            store.AddSplit(run, SplitRecord{split, split * 1'230LL, 1'230, WallTime::Now()});
+        }
+        store.SetState(page, PageState::Running, kSplitsEach * 1'230LL, WallTime::Now());
+    }
+    store.SetActivePage(kAthletes / 2);
+}
+
+// The program from WinMain to its first idle moment, which comes after the first paint.
+void StartToFirstScreen(benchmark::State& state, bool withSession) {
+    platform::instance::IsolatedRuntimeFolder runtime;
+    setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
+    SessionFolder folder(runtime.Path());
+    const std::string& data = folder.DataPath();
+    if (const char* appDir = std::getenv("PACELOT_APP_DIR")) {
+        platform::module::OverrideExecutablePath(
+            platform::kernel::FromUtf8(std::string(appDir) + "/pacelot"));
+    }
+    if (withSession) {
+        StoreSession(data);
+    }
+    for (auto _ : state) {
+        platform::harness::Harness harness;
+        platform::harness::Script script(harness.Screen(), harness.Clock());
+        auto start = std::chrono::steady_clock::now();
+        double seconds = 0;
+        int pages = 0;
+        script.Call([&] {
+            seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            pages = CMainFrame::FromWindow(FindWindowW(shell::kInstanceName, nullptr))->PageCount();
+        });
+        WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
+        shell::EndInstance();
+        state.SetIterationTime(seconds);
+        if (pages != (withSession ? kAthletes : 1)) {
+            state.SkipWithError("the session was not taken up");
+        }
+        if (!withSession) {
+            // Each start of an empty store begins a session of its own; start from nothing.
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                std::filesystem::remove(data + suffix);
+            }
+        }
+    }
+}
+
+void TakeUpSession(benchmark::State& state) {
+    StartToFirstScreen(state, true);
+}
+BENCHMARK(TakeUpSession)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void StartWithNothingToTakeUp(benchmark::State& state) {
+    StartToFirstScreen(state, false);
+}
+BENCHMARK(StartWithNothingToTakeUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,147 @@
+// The timer page and the session store: what the page tells the store (its profile, its runs,
+// its splits, its state), and how a page takes up what the store kept of it.
+#include "shell/MainView.h"
+
+#include "runtime/Exceptions.h"
+#include "shell/MainFrame.h"
+#include "system/session/SessionStore.h"
+
+#include <algorithm>
+
+namespace {
+
+PageState ToPageState(ChronoState state) {
+    switch (state) {
+    case ChronoState::Running:
+        return PageState::Running;
+    case ChronoState::Paused:
+        return PageState::Paused;
+    case ChronoState::Stopped:
+        return PageState::Stopped;
+    default:
+        return PageState::Idle;
+    }
+}
+
+ChronoState ToChronoState(PageState state) {
+    switch (state) {
+    case PageState::Running:
+        return ChronoState::Running;
+    case PageState::Paused:
+        return ChronoState::Paused;
+    case PageState::Stopped:
+        return ChronoState::Stopped;
+    default:
+        return ChronoState::Cleared;
+    }
+}
+
+// What a stored page shows now: a running stopwatch has gone on since its last change, but a
+// wall clock set back takes nothing away.
+Time ElapsedNow(const PageRecord& stored, const WallTime& now) {
+    LONGLONG elapsed = std::max<LONGLONG>(stored.elapsedAtChange, 0);
+    if (stored.state == PageState::Running) {
+        elapsed += std::max<LONGLONG>(now.utcMs - stored.changedAt.utcMs, 0);
+    }
+    return Time(elapsed);
+}
+
+// The time of the current run's last split, which the next split measures its delta from; a
+// stopped or idle stopwatch has no current run.
+Time LastSplitOfRun(const PageRecord& stored) {
+    bool inRun = stored.state == PageState::Running || stored.state == PageState::Paused;
+    if (!inRun || stored.runs.empty() || stored.runs.back().splits.empty()) {
+        return Time();
+    }
+    return Time(stored.runs.back().splits.back().elapsedMs);
+}
+
+} // namespace
+
+InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, const ProfileRecord& stored) {
+    InterfacePtr<CMainView> page(new CMainView(frame, stored.name));
+    AthleteProfile& profile = page->profile_;
+    profile.man = stored.isMan;
+    profile.age = stored.age;
+    profile.height = stored.height;
+    profile.heightUnit = stored.heightUnit;
+    profile.weight = stored.weight;
+    profile.weightUnit = stored.weightUnit;
+    profile.restingHeartRate = stored.restRate;
+    profile.workingHeartRate = stored.workRate;
+    profile.energyRate = AthleteProfile::EstimateRate(profile);
+    page->counter_.SetShowMode(stored.showMode);
+    return page;
+}
+
+ProfileRecord CMainView::StoredProfile() const {
+    ProfileRecord stored;
+    stored.name = profile_.name;
+    stored.isMan = profile_.man;
+    stored.age = profile_.age;
+    stored.height = profile_.height;
+    stored.heightUnit = profile_.heightUnit;
+    stored.weight = profile_.weight;
+    stored.weightUnit = profile_.weightUnit;
+    stored.restRate = profile_.restingHeartRate;
+    stored.workRate = profile_.workingHeartRate;
+    stored.showMode = counter_.GetShowMode();
+    return stored;
+}
+
+void CMainView::BeginRecording(SessionStore& store, LONGLONG pageId, LONGLONG runId,
+                               LONG runCount) {
+    store_ = &store;
+    pageId_ = pageId;
+    runId_ = runId;
+    runCount_ = runCount;
+}
+
+void CMainView::RecordProfile() {
+    if (store_ != nullptr) {
+        store_->UpdateProfile(pageId_, StoredProfile());
+    }
+}
+
+void CMainView::RecordSplit(LONG number, Time time, Time delta) {
+    if (store_ != nullptr) {
+        store_->AddSplit(runId_, SplitRecord{number, time.GetTotalMilliseconds(),
+                                             delta.GetTotalMilliseconds(), WallTime::Now()});
+    }
+}
+
+// Every start after a stop or a reset is a new run; the series its splits open in the list
+// is numbered apart, so the run keeps its own count.
+void CMainView::RecordState(ChronoState before) {
+    InterfacePtr<ChronoBase> timer = frame_ ? frame_->GetEngine()->Get(timerId_) : nullptr;
+    if (store_ == nullptr || !timer || timer->GetState() == before) {
+        return;
+    }
+    ChronoState after = timer->GetState();
+    WallTime now = WallTime::Now();
+    if (after == ChronoState::Running &&
+        (before == ChronoState::Cleared || before == ChronoState::Stopped)) {
+        runId_ = store_->StartRun(pageId_, ++runCount_, now);
+    }
+    store_->SetState(pageId_, ToPageState(after), timer->GetTime().GetTotalMilliseconds(), now);
+}
+
+// The list is built through the same calls the timer makes while it runs: each run collapses
+// the series before it, its first split opens its own.
+void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const WallTime& now) {
+    for (const RunRecord& run : stored.runs) {
+        CollapseAll();
+        for (std::size_t i = 0; i < run.splits.size(); ++i) {
+            const SplitRecord& split = run.splits[i];
+            if (i == 0) {
+                StartSeries(Time(split.elapsedMs));
+            } else {
+                AddSplit(Time(split.elapsedMs), Time(split.deltaMs), true);
+            }
+        }
+    }
+    frame_->GetEngine()->StartFrom(timerId_, ToChronoState(stored.state), ElapsedNow(stored, now),
+                                   LastSplitOfRun(stored));
+    LONGLONG runId = stored.runs.empty() ? 0 : stored.runs.back().runId;
+    BeginRecording(store, stored.pageId, runId, static_cast<LONG>(stored.runs.size()));
+}
