@@ -46,6 +46,11 @@
 // Help that could not be opened; the help file's path follows on a line of its own.
 #define IDS_HELP_CANNOT_OPEN 41200
 
+// What the settings file could not do
+#define IDS_SETTINGS_UNREADABLE 41050
+#define IDS_SETTINGS_NOT_SAVED 41051
+#define IDS_SETTINGS_NO_FILE 41052
+
 // Strings of the session store and of the command line
 #define IDS_STORE_MOVED_ASIDE 41100
 #define IDS_STORE_CANNOT_MOVE_ASIDE 41101

@@ -3,8 +3,10 @@
 #include "res/resource.h"
 #include "resources/ProcessResourceModule.h"
 #include "resources/ResourceManager.h"
+#include "runtime/Exceptions.h"
 #include "shell/MainFrame.h"
 #include "shell/MessagePump.h"
+#include "shell/SettingsWarnings.h"
 
 CApplication& CApplication::Instance() {
     static CApplication application;
@@ -62,6 +64,7 @@ private:
 } // namespace
 
 int CApplication::RunMainWindow(LPCWSTR, int) {
+    CSettingsWarnings warnings;
     ResourceManager::Reload();
     CMessagePump pump;
     RegisteredPump registered(pump);
@@ -75,6 +78,12 @@ int CApplication::RunMainWindow(LPCWSTR, int) {
     if (frame->CreateFrameWindow(workArea, caption) == nullptr) {
         return 1;
     }
+    // Told over the frame, and only while it is there.
+    pump.SetIdleAction([&] {
+        if (HWND window = frame->Window()) {
+            RunDroppingExceptions("CSettingsWarnings::ShowNew", [&] { warnings.ShowNew(window); });
+        }
+    });
     int exitCode = 0;
     // Any exception that escapes a window procedure outside the frame's own handlers ends
     // the loop without a message, whatever its kind: the frame window must go first.

@@ -11,7 +11,9 @@
 #include "shell/ShellMessages.h"
 #include "shell/dialogs/athlete/ParametersDialog.h"
 #include "shell/window/Reflection.h"
-#include "text/Box.h"
+
+#include <string>
+#include <string_view>
 
 PACELOT_DEFINE_CLASS(CMainView, Object, "7315F1FF-537F-45C6-8107-FB7749AD4BBE", IGuiCounterLabel,
                      IGuiButton, IGuiSplitList, IDisposable)
@@ -40,6 +42,17 @@ constexpr Column kColumns[] = {
 HBITMAP ApplicationBitmap(UINT id) {
     return static_cast<HBITMAP>(LoadImageW(ResourceManager::ApplicationModule(),
                                            MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0));
+}
+
+// "S12": a node's label and number. Built by hand: the number has no grouping, and going
+// through the locale's number format for each of thousands of splits is what taking up a
+// long session would spend most of its time on.
+String NodeLabel(std::u16string_view prefix, LONG number) {
+    std::u16string label(prefix);
+    for (char digit : std::to_string(number)) {
+        label.push_back(static_cast<char16_t>(digit));
+    }
+    return String(label.c_str());
 }
 
 // The page being created, until its dialog's first message binds it.
@@ -312,8 +325,8 @@ void CMainView::EnsureVisible(HTREEITEM node) {
 
 void CMainView::StartSeries(Time time) {
     splitNumber_ = 1;
-    seriesNode_ = InsertNode(TVI_ROOT, String::Format(u"+T{0:G}", Box(seriesNumber_)));
-    HTREEITEM split = InsertNode(seriesNode_, String::Format(u"S{0:G}", Box(splitNumber_)));
+    seriesNode_ = InsertNode(TVI_ROOT, NodeLabel(u"+T", seriesNumber_));
+    HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
     SetTimeCell(split, 1, time, true);
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
     EnsureVisible(split);
@@ -323,7 +336,7 @@ void CMainView::StartSeries(Time time) {
 }
 
 void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
-    HTREEITEM split = InsertNode(seriesNode_, String::Format(u"S{0:G}", Box(splitNumber_)));
+    HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
     EnsureVisible(split);

@@ -7,33 +7,34 @@
 #include "system/session/SessionStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
+// The stopwatch's states and the store's names for them.
+constexpr std::pair<ChronoState, PageState> kStates[] = {
+    {ChronoState::Cleared, PageState::Idle},
+    {ChronoState::Running, PageState::Running},
+    {ChronoState::Paused, PageState::Paused},
+    {ChronoState::Stopped, PageState::Stopped},
+};
+
 PageState ToPageState(ChronoState state) {
-    switch (state) {
-    case ChronoState::Running:
-        return PageState::Running;
-    case ChronoState::Paused:
-        return PageState::Paused;
-    case ChronoState::Stopped:
-        return PageState::Stopped;
-    default:
-        return PageState::Idle;
+    for (const auto& [chrono, page] : kStates) {
+        if (chrono == state) {
+            return page;
+        }
     }
+    return PageState::Idle;
 }
 
 ChronoState ToChronoState(PageState state) {
-    switch (state) {
-    case PageState::Running:
-        return ChronoState::Running;
-    case PageState::Paused:
-        return ChronoState::Paused;
-    case PageState::Stopped:
-        return ChronoState::Stopped;
-    default:
-        return ChronoState::Cleared;
+    for (const auto& [chrono, page] : kStates) {
+        if (page == state) {
+            return chrono;
+        }
     }
+    return ChronoState::Cleared;
 }
 
 // What a stored page shows now: a running stopwatch has gone on since its last change, but a

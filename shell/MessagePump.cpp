@@ -1,6 +1,7 @@
 #include "shell/MessagePump.h"
 
 #include <algorithm>
+#include <utility>
 
 void CMessagePump::AddPreviewer(IMessagePreview* previewer) {
     if (std::find(previewers_.begin(), previewers_.end(), previewer) == previewers_.end()) {
@@ -12,8 +13,15 @@ void CMessagePump::RemovePreviewer(IMessagePreview* previewer) {
     std::erase(previewers_, previewer);
 }
 
+void CMessagePump::SetIdleAction(std::function<void()> action) {
+    idleAction_ = std::move(action);
+}
+
 WPARAM CMessagePump::Run() {
     for (;;) {
+        if (idleAction_ && !PeekMessageW(&msg_, nullptr, 0, 0, PM_NOREMOVE)) {
+            idleAction_();
+        }
         BOOL got = GetMessageW(&msg_, nullptr, 0, 0);
         if (got == -1) {
             continue;

@@ -3,6 +3,7 @@
 
 #include "shell/IMessagePreview.h"
 
+#include <functional>
 #include <vector>
 
 class CMessagePump {
@@ -14,6 +15,9 @@ public:
     // By identity: adding one twice or removing one that is absent changes nothing.
     void AddPreviewer(IMessagePreview* previewer);
     void RemovePreviewer(IMessagePreview* previewer);
+    // Runs each time the queue has run dry, before the loop waits for the next message: for
+    // what must wait until the messages at hand are handled, such as telling the user something.
+    void SetIdleAction(std::function<void()> action);
     // Runs until WM_QUIT and returns its wParam.
     WPARAM Run();
 
@@ -22,4 +26,5 @@ private:
 
     MSG msg_{};
     std::vector<IMessagePreview*> previewers_;
+    std::function<void()> idleAction_;
 };

@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/files/PosixError.h"
 #include "platform/kernel/Conversion.h"
+#include "platform/kernel/DebugOutput.h"
 #include "platform/kernel/LastError.h"
 #include "platform/registry/RegistryText.h"
 #include "platform/registry/RootKeys.h"
@@ -349,17 +350,17 @@ void RegistryStore::Load() {
 }
 
 // A file that cannot be read may well be sound (one run as another user leaves it theirs):
-// it stays as it is, the registry reads as empty and refuses changes, and the reason is told
-// on standard error, unless it was at the load before this one already.
+// it stays as it is, the registry reads as empty and refuses changes, and the reason goes out
+// as one debug line (standard error), unless it was at the load before this one already.
 void RegistryStore::LoadUnreadable(int error, bool toldBefore) {
     writesRefused_ = true;
     readError_ = ErrorOfErrno(error, ERROR_READ_FAULT);
     loaded_ = StampOf(path_);
     if (!toldBefore) {
-        std::fprintf(stderr,
-                     "pacelot: the settings file %s cannot be read (%s); running on the "
-                     "default settings, leaving the file as it is\n",
-                     path_.c_str(), std::strerror(error));
+        std::string line = "the settings file " + path_ + " cannot be read (" +
+                           std::strerror(error) +
+                           "); running on the default settings, leaving the file as it is";
+        OutputDebugStringW(kernel::FromUtf8(line).c_str());
     }
 }
 

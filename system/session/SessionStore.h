@@ -8,6 +8,9 @@
 // that succeeds; the first failure of a run leaves a message for TakeFailureMessage. Nothing
 // waits longer than the busy timeout.
 //
+// The shell builds it with shell::StoreMessageText (shell/sessions/StoreTexts.h) for the
+// messages, and opens SessionStore::DefaultPath(), which --data sets.
+//
 // Files: SessionStore.cpp (changes and failures), SessionStoreOpen.cpp (path, opening, damaged
 // and newer files), SessionStoreRead.cpp (restoring, listing, CSV export).
 #pragma once

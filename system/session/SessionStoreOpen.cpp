@@ -51,22 +51,14 @@ std::string DamagedName(const std::string& path) {
     return name;
 }
 
-String FromPath(const std::string& path) {
-    return FromUtf8(path);
-}
-
-} // namespace
-
-// ---- The path ----
-
-namespace {
-
 std::string& CommandLinePath() {
     static std::string path;
     return path;
 }
 
 } // namespace
+
+// ---- The path ----
 
 void SessionStore::SetCommandLinePath(const std::string& path) {
     CommandLinePath() = path;
@@ -131,7 +123,9 @@ OpenResult SessionStore::OpenForReading(const std::string& path) {
 }
 
 OpenResult SessionStore::OpenChecked() {
-    database_.Open(path_, Database::Access::ReadWrite, busyTimeoutMs_);
+    // The file is checked and its version read over a read-only connection, so that neither a
+    // damaged file nor a newer one is ever written to, not even by a checkpoint at closing.
+    database_.Open(path_, Database::Access::ReadOnly, busyTimeoutMs_);
     Health health = CheckHealth(database_);
     if (health == Health::Damaged) {
         return Recreate();
@@ -143,9 +137,9 @@ OpenResult SessionStore::OpenChecked() {
     }
     long version = static_cast<long>(database_.QueryInteger("PRAGMA user_version", 0));
     if (version > session_schema::CurrentVersion) {
-        database_.Open(path_, Database::Access::ReadOnly, busyTimeoutMs_);
         return {OpenResult::Kind::ReadOnly, Text(StoreMessage::NewerVersion, String())};
     }
+    database_.Open(path_, Database::Access::ReadWrite, busyTimeoutMs_);
     // A file that is not ours (a version 0 with tables of its own) fails the upgrade and is
     // left as it was, so WAL is turned on only after it.
     if (!session_schema::Upgrade(database_, version)) {
@@ -192,7 +186,7 @@ OpenResult SessionStore::Recreate() {
     if (result.kind != OpenResult::Kind::Ok) {
         return result;
     }
-    return {OpenResult::Kind::Recreated, Text(StoreMessage::MovedAside, FromPath(aside))};
+    return {OpenResult::Kind::Recreated, Text(StoreMessage::MovedAside, FromUtf8(aside))};
 }
 
 // ---- Messages ----
@@ -211,5 +205,5 @@ String SessionStore::CauseText() const {
 }
 
 String SessionStore::Text(StoreMessage message, const String& second) const {
-    return FillMessage(texts_(message), FromPath(path_), second);
+    return FillMessage(texts_(message), FromUtf8(path_), second);
 }

@@ -39,7 +39,8 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
             {"LC_ALL", ""},
             {"LC_MESSAGES", ""},
             {"LANGUAGE", ""},
-            {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS}};
+            // The report of the suppressions used would be taken for words of the program.
+            {"LSAN_OPTIONS", "suppressions=" PACELOT_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
 }
 
 std::string RunTool(const std::string& display, std::vector<std::string> argv) {

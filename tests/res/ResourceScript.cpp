@@ -195,7 +195,8 @@ private:
         return value;
     }
 
-    // A string literal, or a macro that names one; "" inside stands for one quote.
+    // A string literal, or a macro that names one; "" inside stands for one quote and \n, as
+    // the resource compiler reads it, for a line feed.
     std::string String(const std::string& token) const {
         const std::string text = Expand(token);
         if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
@@ -203,6 +204,11 @@ private:
         }
         std::string value;
         for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+            if (text[i] == '\\' && text[i + 1] == 'n') {
+                value += '\n';
+                ++i;
+                continue;
+            }
             value += text[i];
             if (text[i] == '"' && text[i + 1] == '"') {
                 ++i;

@@ -11,15 +11,6 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace platform::shelllib {
-
-void PrintTo(const ShownMessageBox& box, std::ostream* out) {
-    *out << "{" << box.owner << ", " << testing::PrintToString(box.caption) << ", "
-         << testing::PrintToString(box.text) << "}";
-}
-
-} // namespace platform::shelllib
-
 namespace {
 
 using platform::shelllib::ShownMessageBox;

@@ -10,14 +10,25 @@
 #include "platform/harness/LiveResources.h"
 #include "platform/harness/Script.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
+#include "platform/shelllib/ShellState.h"
 #include "shell/MainFrame.h"
 #include "shell/MainView.h"
 #include "shell/controls/splits/TreeListCtrl.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform::shelllib {
+
+inline void PrintTo(const ShownMessageBox& box, std::ostream* out) {
+    *out << "{" << box.owner << ", " << testing::PrintToString(box.caption) << ", "
+         << testing::PrintToString(box.text) << "}";
+}
+
+} // namespace platform::shelllib
 
 class ProgramFixture : public testing::Test {
 public:
@@ -30,6 +41,8 @@ public:
     static RECT ActivePageRect();
     static std::vector<shell::TreeListRowState> Rows(int page);
     static std::u16string CounterText(int page);
+    // The caption of a command in one of the frame's popups.
+    static std::u16string MenuCaption(HMENU menu, UINT command);
 
 protected:
     ProgramFixture();

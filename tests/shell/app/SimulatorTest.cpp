@@ -24,11 +24,22 @@ protected:
     std::ostringstream errors;
 };
 
-// The settings file lies under a plain file, so storing the unit fails.
+TEST_F(SimulatorTest, DumpShowsTheMessageOfAMessageBox) {
+    RunCommands("key soft1 up enter\ndump\nkey back\n"); // Menu > Quit, then Cancel
+    EXPECT_NE(
+        output.str().find(R"("class":"MessageBox","id":0,"text":"Pacelot","rect":[0,20,176,180],)"
+                          R"("focus":true,"message":"Do you really want to close all timers )"
+                          R"(and quit the application ?")"),
+        std::string::npos)
+        << output.str();
+}
+
+// The settings file lies under a plain file, so storing the unit fails; the box that says so
+// after the first failure is closed before the second.
 TEST_F(SimulatorTest, DroppedExceptionsGoToTheErrorStream) {
     std::ofstream(runtime.Path() + "/plain") << "not a folder\n";
     setenv("PACELOT_REGISTRY", (runtime.Path() + "/plain/registry.reg").c_str(), 1);
-    RunCommands("key f8\nkey f8\n");
+    RunCommands("key f8\nkey enter\nkey f8\n");
     std::string expected = "pacelot-sim: dropped Exception in CCounterDisplay::NextShowMode: ";
     std::string written = errors.str();
     std::size_t first = written.find(expected);

@@ -62,3 +62,34 @@ private:
 };
 
 } // namespace storetesting
+
+namespace storetesting {
+
+// Counts the statements every connection opened while it lives runs.
+class StatementCounter {
+public:
+    StatementCounter() {
+        Count() = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Watch));
+    }
+    ~StatementCounter() { sqlite3_reset_auto_extension(); }
+    StatementCounter(const StatementCounter&) = delete;
+    StatementCounter& operator=(const StatementCounter&) = delete;
+
+    static int& Count() {
+        static int count = 0;
+        return count;
+    }
+
+private:
+    static int Counted(unsigned, void*, void*, void*) {
+        ++Count();
+        return 0;
+    }
+    static int Watch(sqlite3* connection, char**, const sqlite3_api_routines*) {
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &Counted, nullptr);
+        return SQLITE_OK;
+    }
+};
+
+} // namespace storetesting

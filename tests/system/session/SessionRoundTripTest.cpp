@@ -1,6 +1,9 @@
 // What the store keeps comes back as it was: pages in tab order with their profiles, runs,
 // splits and states, across a new process (a new store on the same file).
+#include "tests/system/session/RawDatabase.h"
 #include "tests/system/session/StoreFixture.h"
+
+#include <filesystem>
 
 using namespace storetesting;
 
@@ -115,6 +118,56 @@ TEST_F(SessionRoundTrip, AFinishedSessionIsNotRestoredAndTheNextOneIsNew) {
     EXPECT_EQ(list[1].sessionId, second);
     EXPECT_FALSE(list[1].end);
     EXPECT_EQ(list[1].athletes, 1);
+}
+
+} // namespace
+
+namespace {
+
+class SessionLoading : public StoreTest {
+protected:
+    // A session of `athletes` pages with one run of `splits` splits each, written at once.
+    void Fill(int athletes, int splits) {
+        {
+            auto store = OpenStore();
+            store->BeginSession(At(0));
+            for (int i = 0; i < athletes; ++i) {
+                store->StartRun(store->AddPage(i, 1, Profile(u"A")), 1, At(i));
+            }
+        }
+        RawDatabase(Path()).Execute(
+            ("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+             std::to_string(athletes * splits - 1) +
+             ") INSERT INTO split (run_id, number, elapsed_ms, delta_ms, taken_utc, "
+             "taken_offset) SELECT i % " +
+             std::to_string(athletes) + " + 1, i, i, 1, 0, 0 FROM n")
+                .c_str());
+    }
+    int StatementsToLoad() {
+        StatementCounter counter;
+        auto store = OpenStore();
+        int opening = StatementCounter::Count();
+        EXPECT_TRUE(store->LoadInterrupted());
+        return StatementCounter::Count() - opening;
+    }
+};
+
+TEST_F(SessionLoading, CostsTheSameStatementsForTenSplitsAsForTenThousand) {
+    Fill(2, 5);
+    int small = StatementsToLoad();
+    std::filesystem::remove_all(std::filesystem::path(Path()).parent_path());
+    Fill(20, 500);
+    EXPECT_EQ(StatementsToLoad(), small);
+    EXPECT_GE(small, 4);
+    EXPECT_LE(small, 7) << "a few per table, not one per row";
+    auto store = OpenStore();
+    std::optional<SessionRecord> session = store->LoadInterrupted();
+    ASSERT_TRUE(session);
+    ASSERT_EQ(session->pages.size(), 20u);
+    for (const PageRecord& page : session->pages) {
+        ASSERT_EQ(page.runs.size(), 1u);
+        EXPECT_EQ(page.runs[0].splits.size(), 500u);
+    }
 }
 
 } // namespace
