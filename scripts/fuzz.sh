@@ -21,7 +21,7 @@ bash scripts/install-deps.sh
 # Unoptimised but for -O1, with line tables only: quick to build, and the reports still
 # name files and lines.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DPACELOT_FUZZ=ON -DPACELOT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
+    -DPACELOT_FUZZ=ON -DPACELOT_WERROR=ON -DPACELOT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" >/dev/null
 cmake --build build-fuzz --target fuzzers
 
