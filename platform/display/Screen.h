@@ -60,8 +60,8 @@ public:
     // own reports what the layout types as Character events (each UTF-16 unit), and the
     // keys that typed it as kTypedApart.
     virtual void AcceptText(bool) {}
-    // Safe from any thread: ends a Wait that is under way, if the screen's wait can be
-    // ended (a screen whose waits all end by themselves needs nothing).
+    // Safe from any thread: ends a Wait that is under way, or the next one, if the screen's
+    // wait can be ended (a screen whose waits all end by themselves needs nothing).
     virtual void Wake() {}
     // Whether programs asked to open a file really run; a test screen may only record them.
     virtual bool RunsPrograms() const { return true; }
@@ -73,5 +73,7 @@ private:
 // The screen of the process. Without one installed, a headless screen serves.
 void Install(Screen* screen);
 Screen& Current();
+// From any thread: wakes the installed screen (see Screen::Wake); nothing when none is.
+void WakeCurrent();
 
 } // namespace platform::display

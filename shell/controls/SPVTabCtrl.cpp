@@ -249,7 +249,8 @@ int CSPVTabCtrl::DeleteTab(int index, MoveSelection moveSelection, AskParent not
         return 0;
     }
     // The parent may change the tabs while it is asked, so the index is checked again.
-    if (notify == AskParent::Yes && (NotifyTab(SPVTN_DELETING, index, -1, -1) == 1 || index >= GetItemCount())) {
+    if (notify == AskParent::Yes &&
+        (NotifyTab(SPVTN_DELETING, index, -1, -1) == 1 || index >= GetItemCount())) {
         return 0;
     }
     int count = GetItemCount();
