@@ -31,3 +31,10 @@ void BenchProgram::Run(
 CMainFrame& BenchProgram::Frame() {
     return *CMainFrame::FromWindow(FindWindowW(shell::kInstanceName, nullptr));
 }
+
+void RefreshLoop(benchmark::State& state, platform::harness::Harness& harness) {
+    for (auto _ : state) {
+        harness.Clock().Advance(40);
+        harness.PumpUntilIdle();
+    }
+}

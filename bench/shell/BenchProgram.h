@@ -8,9 +8,16 @@
 #include "platform/harness/Script.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
 
 class CMainFrame;
+
+// The measured loop of the refresh benchmarks: the display timer comes due and the page
+// repaints its digits and counter. A function of its own, so that an instruction counter
+// can be pointed at it (valgrind --tool=callgrind --toggle-collect='*RefreshLoop*').
+void RefreshLoop(benchmark::State& state, platform::harness::Harness& harness);
 
 class BenchProgram {
 public:

@@ -30,13 +30,7 @@ void WithLongList(const std::function<void(platform::harness::Harness&)>& body) 
 }
 
 void DisplayRefresh(benchmark::State& state) {
-    WithLongList([&](platform::harness::Harness& harness) {
-        for (auto _ : state) {
-            // The display timer comes due and the page repaints its digits and counter.
-            harness.Clock().Advance(40);
-            harness.PumpUntilIdle();
-        }
-    });
+    WithLongList([&](platform::harness::Harness& harness) { RefreshLoop(state, harness); });
 }
 BENCHMARK(DisplayRefresh)->Unit(benchmark::kMicrosecond);
 

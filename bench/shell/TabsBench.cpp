@@ -47,12 +47,7 @@ void DisplayRefreshAmongTabs(benchmark::State& state) {
         script.Call([&] { AddTabs(harness, static_cast<int>(state.range(0)) - 1); })
             .Press('1')
             .Advance(40)
-            .Call([&] {
-                for (auto _ : state) {
-                    harness.Clock().Advance(40);
-                    harness.PumpUntilIdle();
-                }
-            });
+            .Call([&] { RefreshLoop(state, harness); });
     });
 }
 BENCHMARK(DisplayRefreshAmongTabs)->Arg(1)->Arg(kTabs)->Unit(benchmark::kMicrosecond);
