@@ -12,6 +12,7 @@
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/ImageFiles.h"
 #include "tools/artgen/SplitsArt.h"
+#include "tools/artgen/StateMarkArt.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ const Picture kPictures[] = {
     {"splits_back.bmp", SplitsWatermark, WriteBmp24},
     {"header_fill.bmp", HeaderFill, WriteBmp24},
     {"header_separator.bmp", HeaderSeparator, WriteBmp24},
+    {"state_marks.bmp", StateMarks, WriteBmp24},
 };
 
 // The desktop's icon in the sizes of its icon theme; the window's icon is a bitmap that the
