@@ -1,6 +1,7 @@
-// Taking up an interrupted session at start: 20 athletes and 10,000 splits, from the start of
-// the program to its first painted screen, beside the start of a program with nothing to
-// take up. The splits are stored once, before the measurement (SessionFolder.h).
+// Taking up an interrupted session at start: 20 athletes and 10,000 splits (in one run each,
+// or one run a split), from the start of the program to its first painted screen, beside the
+// start of a program with nothing to take up. The splits are stored once, before the measurement
+// (SessionFolder.h).
 #include "BenchProgram.h"
 #include "shell/MainFrame.h"
 #include "system/session/SessionStore.h"
@@ -21,8 +22,8 @@ String NoText(StoreMessage) {
     return String();
 }
 
-// A running stopwatch per athlete, each with one run of kSplitsEach splits.
-void StoreSession(const std::string& path) {
+// A running stopwatch per athlete, each with kSplitsEach splits over `runs` runs.
+void StoreSession(const std::string& path, int runs) {
     SessionStore store(&NoText);
     store.Open(path);
     store.BeginSession(WallTime::Now());
@@ -30,9 +31,11 @@ void StoreSession(const std::string& path) {
         ProfileRecord profile{
             String::Format(u"Athlete {0:G}", Box(athlete)), true, 30, 175, 1, 70, 0, 60, 165, 0};
         LONGLONG page = store.AddPage(athlete, 1, profile);
-        LONGLONG run = store.StartRun(page, 1, WallTime::Now());
-        for (int split = 1; split <= kSplitsEach; ++split) {
-            store.AddSplit(run, SplitRecord{split, split * 1'230LL, 1'230, WallTime::Now()});
+        for (int series = 1; series <= runs; ++series) {
+            LONGLONG run = store.StartRun(page, series, WallTime::Now());
+            for (int split = 1; split <= kSplitsEach / runs; ++split) {
+                store.AddSplit(run, SplitRecord{split, split * 1'230LL, 1'230, WallTime::Now()});
+            }
         }
         store.SetState(page, PageState::Running, kSplitsEach * 1'230LL, WallTime::Now());
     }
@@ -40,11 +43,13 @@ void StoreSession(const std::string& path) {
 }
 
 // The program from WinMain to its first idle moment, which comes after the first paint.
-void StartToFirstScreen(benchmark::State& state, bool withSession) {
+// runs: the runs of each athlete; none, an empty store.
+void StartToFirstScreen(benchmark::State& state, int runs) {
+    bool withSession = runs > 0;
     BenchProgram program;
     const std::string& data = program.DataPath();
     if (withSession) {
-        StoreSession(data);
+        StoreSession(data, runs);
     }
     for (auto _ : state) {
         double seconds = 0;
@@ -71,12 +76,18 @@ void StartToFirstScreen(benchmark::State& state, bool withSession) {
 }
 
 void TakeUpSession(benchmark::State& state) {
-    StartToFirstScreen(state, true);
+    StartToFirstScreen(state, 1);
 }
 BENCHMARK(TakeUpSession)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same splits, one per run: each run folds the series before it.
+void TakeUpSessionOfShortRuns(benchmark::State& state) {
+    StartToFirstScreen(state, kSplitsEach);
+}
+BENCHMARK(TakeUpSessionOfShortRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void StartWithNothingToTakeUp(benchmark::State& state) {
-    StartToFirstScreen(state, false);
+    StartToFirstScreen(state, 0);
 }
 BENCHMARK(StartWithNothingToTakeUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 
