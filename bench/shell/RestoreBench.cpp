@@ -1,6 +1,7 @@
 // Taking up an interrupted session at start: 20 athletes and 10,000 splits (in one run each,
 // or one run a split), from the start of the program to its first painted screen, beside the
-// start of a program with nothing to take up. The splits are stored once, before the measurement (SessionFolder.h).
+// start of a program with nothing to take up. The splits are stored once, before the measurement
+// (SessionFolder.h).
 #include "SessionFolder.h"
 #include "platform/harness/Harness.h"
 #include "platform/harness/Script.h"
