@@ -31,12 +31,7 @@ constexpr DWORD kPageDialogFlags = SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN 
 constexpr DWORD kCentredFormat = 1;
 constexpr const WCHAR* kCreationCancelled = u"Creation annulé";
 
-struct Column {
-    UINT text;
-    int width;
-};
-constexpr Column kColumns[] = {
-    {IDS_COLUMN_SPLITS, 54}, {IDS_COLUMN_TIME, 58}, {IDS_COLUMN_DELTA, 58}};
+constexpr UINT kColumnTexts[] = {IDS_COLUMN_SPLITS, IDS_COLUMN_TIME, IDS_COLUMN_DELTA};
 
 // A bitmap of the executable's own resources, whatever the language.
 HBITMAP ApplicationBitmap(UINT id) {
@@ -198,11 +193,11 @@ void CMainView::OnInitDialog() {
 
 void CMainView::InsertColumns() {
     HWND header = splits_.Header();
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
-        String text = ResourceManager::GetString(kColumns[i].text);
+    for (int i = 0; i < static_cast<int>(std::size(kColumnTexts)); ++i) {
+        String text = ResourceManager::GetString(kColumnTexts[i]);
         HDITEMW item{};
         item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT;
-        item.cxy = kColumns[i].width;
+        item.cxy = columns_.Widths()[static_cast<std::size_t>(i)];
         item.pszText = const_cast<LPWSTR>(text.GetBuffer());
         item.fmt = HDF_LEFT;
         SendMessageW(header, HDM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
@@ -217,6 +212,7 @@ void CMainView::CreateListFont() {
     std::u16string_view face = u"Nina";
     std::copy(face.begin(), face.end(), font.lfFaceName);
     listFont_ = CreateFontIndirectW(&font);
+    columns_.SetFont(font);
     SendMessageW(Tree(), WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), TRUE);
     SendMessageW(splits_.Header(), WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), TRUE);
 }
@@ -226,12 +222,13 @@ void CMainView::OnSize(int height) {
     MoveWindow(splits_.Window(), 0, kDigitsHeight, kPageWidth,
                height - kDigitsHeight - kCounterHeight, TRUE);
     MoveWindow(counter_.Window(), 0, height - kCounterHeight, kPageWidth, kCounterHeight, TRUE);
+    columns_.Refit();
 }
 
 void CMainView::OnReloadTexts() {
     HWND header = splits_.Header();
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
-        String text = ResourceManager::GetString(kColumns[i].text);
+    for (int i = 0; i < static_cast<int>(std::size(kColumnTexts)); ++i) {
+        String text = ResourceManager::GetString(kColumnTexts[i]);
         HDITEMW item{};
         item.mask = HDI_TEXT;
         item.pszText = const_cast<LPWSTR>(text.GetBuffer());
@@ -305,6 +302,7 @@ HTREEITEM CMainView::InsertNode(HTREEITEM parent, const String& text) {
 
 void CMainView::SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths) {
     String text = time.ToShortString(withHundredths);
+    columns_.NoteTime(text);
     shell::TreeListCell cell{};
     cell.mask = TLCF_TEXT;
     cell.column = column;
@@ -319,8 +317,12 @@ void CMainView::SetTimeCell(HTREEITEM node, int column, Time time, bool withHund
     }
 }
 
-void CMainView::EnsureVisible(HTREEITEM node) {
-    SendMessageW(Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(node));
+// A new split comes into view, and the columns make room for it.
+void CMainView::ShowSplit(HTREEITEM split) {
+    SendMessageW(Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(split));
+    columns_.NoteLabel(split);
+    columns_.NoteLabel(seriesNode_);
+    columns_.Refit();
 }
 
 void CMainView::StartSeries(Time time) {
@@ -329,7 +331,8 @@ void CMainView::StartSeries(Time time) {
     HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
     SetTimeCell(split, 1, time, true);
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
-    EnsureVisible(split);
+    ShowSplit(split);
+    lastSplit_ = time;
     ++seriesNumber_;
     RecordSplit(splitNumber_, time, Time());
     ++splitNumber_;
@@ -339,12 +342,19 @@ void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
     HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
-    EnsureVisible(split);
+    ShowSplit(split);
+    lastSplit_ = time;
     RecordSplit(splitNumber_, time, delta);
     ++splitNumber_;
 }
 
+void CMainView::CollapseSeries() {
+    SendMessageW(Tree(), TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(seriesNode_));
+}
+
+// A new run begins: the earlier runs fold away, and their last split is no longer the run's.
 void CMainView::CollapseAll() {
+    lastSplit_.reset();
     HWND tree = Tree();
     auto next = [&](UINT relation, HTREEITEM from) {
         return reinterpret_cast<HTREEITEM>(
@@ -353,6 +363,7 @@ void CMainView::CollapseAll() {
     for (HTREEITEM root = next(TVGN_ROOT, nullptr); root != nullptr; root = next(TVGN_NEXT, root)) {
         SendMessageW(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root));
     }
+    columns_.Refit();
 }
 
 void CMainView::Dispose() {

@@ -11,6 +11,7 @@
 #include "athlete/AthleteProfile.h"
 #include "runtime/CoreInterfaces.h"
 #include "runtime/ExceptionInterfaces.h"
+#include "shell/SplitColumns.h"
 #include "shell/controls/CounterDisplay.h"
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/splits/PictureHeader.h"
@@ -18,6 +19,8 @@
 #include "timing/IGuiButton.h"
 #include "timing/IGuiCounterLabel.h"
 #include "timing/IGuiSplitList.h"
+
+#include <optional>
 
 class CMainFrame;
 class SessionStore;
@@ -62,6 +65,8 @@ public:
     const String& AthleteName() const { return profile_.name; }
     const AthleteProfile& Profile() const { return profile_; }
     const CCounterDisplay& Counter() const { return counter_; }
+    // The time of the latest split in the list, until a new run begins (CollapseAll).
+    std::optional<Time> LastSplit() const { return lastSplit_; }
 
     // IGuiCounterLabel: null digits reads them from the page's timer.
     void SetDigits(const BYTE* digits) override;
@@ -104,8 +109,10 @@ private:
 
     HTREEITEM InsertNode(HTREEITEM parent, const String& text);
     void SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths);
-    void EnsureVisible(HTREEITEM node);
+    void ShowSplit(HTREEITEM split);
     HWND Tree() const;
+    // Folds the newest series.
+    void CollapseSeries();
     void RecordProfile();
     void RecordSplit(LONG number, Time time, Time delta);
 
@@ -113,9 +120,11 @@ private:
     HTREEITEM seriesNode_ = nullptr;
     LONG seriesNumber_ = 1;
     LONG splitNumber_ = 1;
+    std::optional<Time> lastSplit_;
     CDigitDisplay digits_;
     HFONT listFont_ = nullptr;
     shell::CTreeListCtrl splits_;
+    SplitColumns columns_{splits_, {54, 58, 58}};
     shell::CPictureHeader header_;
     LONG timerId_ = 0;
     InterfacePtr<CMainFrame> frame_;

@@ -127,11 +127,17 @@ void CMainView::RecordState(ChronoState before) {
     store_->SetState(pageId_, ToPageState(after), timer->GetTime().GetTotalMilliseconds(), now);
 }
 
-// The list is built through the same calls the timer makes while it runs: each run collapses
-// the series before it, its first split opens its own.
+// The list is built through the same calls the timer makes while it runs: each run's first
+// split opens its series, and each run folds the series before it. Only the newest series
+// can be open here, so that one alone is folded: folding every series at every run would
+// make a long session take time in the square of its runs.
 void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const WallTime& now) {
+    bool seriesOpen = false;
     for (const RunRecord& run : stored.runs) {
-        CollapseAll();
+        if (seriesOpen) {
+            CollapseSeries();
+        }
+        lastSplit_.reset(); // a run's last split is its own, as when it runs
         for (std::size_t i = 0; i < run.splits.size(); ++i) {
             const SplitRecord& split = run.splits[i];
             if (i == 0) {
@@ -140,6 +146,7 @@ void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const Wall
                 AddSplit(Time(split.elapsedMs), Time(split.deltaMs), true);
             }
         }
+        seriesOpen = !run.splits.empty();
     }
     frame_->GetEngine()->StartFrom(timerId_, ToChronoState(stored.state), ElapsedNow(stored, now),
                                    LastSplitOfRun(stored));

@@ -59,6 +59,16 @@ int MakeListeningSocket(const std::string& path) {
     return fd;
 }
 
+// Tells a peer of this user, which the pending limit keeps out, to ask again, and closes
+// the connection; the few bytes fit a fresh socket's buffer, so the send never waits.
+void Refuse(int connection) {
+    if (IsSameUser(connection)) {
+        instance::Answer busy{kBusyMagic, 0};
+        send(connection, &busy, sizeof(busy), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+    close(connection);
+}
+
 // A connection whose request is still arriving.
 struct Reading {
     int fd;
@@ -180,7 +190,7 @@ void InstanceListener::State::Serve(const std::weak_ptr<State>& self) {
 }
 
 // Takes every connection that waits; beyond the pending limit, or from another user, each
-// is refused by closing it at once.
+// is refused at once.
 void InstanceListener::State::AcceptAll(std::vector<Reading>& reading) {
     for (;;) {
         int connection = accept4(socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
@@ -199,7 +209,7 @@ void InstanceListener::State::AcceptAll(std::vector<Reading>& reading) {
             }
         }
         if (!taken) {
-            close(connection);
+            Refuse(connection);
             continue;
         }
         auto budget = std::chrono::milliseconds(limits.requestBudgetMs);

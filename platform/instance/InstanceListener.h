@@ -2,10 +2,10 @@
 //
 // A thread of the listener's own accepts the connections and reads their requests, so no
 // peer, silent or slow, can ever hold the GUI thread: each connection has a total budget of
-// real time for its request, at most kMaxPending connections wait at once and any more are
-// refused (closed at once). A complete request is handed to the GUI thread, which delivers
-// it and answers. The thread sleeps in poll until something arrives, so an idle program is
-// never woken by the listener.
+// real time for its request, at most a few connections wait at once and any more are
+// refused at once (told that the listener is busy, so that a second start asks again). A complete
+// request is handed to the GUI thread, which delivers it and answers. The thread sleeps in poll
+// until something arrives, so an idle program is never woken by the listener.
 #pragma once
 
 #include "platform/WinTypes.h"

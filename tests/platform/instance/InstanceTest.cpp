@@ -125,9 +125,9 @@ TEST_F(InstanceTest, SilentAndDrippingPeersDoNotDelayAHandOver) {
     EXPECT_TRUE(listener->WaitForOpenConnections(3, kWaitMs));
 }
 
-// Beyond the pending limit a connection is closed at once; when one of those waiting goes,
-// there is room again.
-TEST_F(InstanceTest, ConnectionsBeyondThePendingLimitAreRefused) {
+// Beyond the pending limit a connection is refused at once as busy; a second start asks
+// again until its time is up, and comes through once one of those waiting has gone.
+TEST_F(InstanceTest, ConnectionsBeyondThePendingLimitAreRefusedAsBusy) {
     auto listener = InstanceListener::Listen(kName, kName, {kActivate}, {2, kWaitMs});
     ASSERT_NE(listener, nullptr);
     CreateTarget();
@@ -136,12 +136,12 @@ TEST_F(InstanceTest, ConnectionsBeyondThePendingLimitAreRefused) {
     ASSERT_TRUE(listener->WaitForOpenConnections(2, kWaitMs));
 
     Peer refused(kName);
-    EXPECT_TRUE(refused.ClosedWithin(kWaitMs));
-    EXPECT_EQ(SendToRunningInstance(kName, kActivate, kWaitMs), std::nullopt);
+    EXPECT_TRUE(refused.ToldBusyWithin(kWaitMs));
+    constexpr DWORD kShortWaitMs = 120;
+    EXPECT_EQ(SendToRunningInstance(kName, kActivate, kShortWaitMs), std::nullopt);
 
-    first.reset();
-    ASSERT_TRUE(listener->WaitForOpenConnections(1, kWaitMs));
     auto answer = SendFromSecond(kActivate);
+    first.reset();
     ServeNext(*listener);
     EXPECT_EQ(answer.get(), std::optional<LRESULT>(77));
 }

@@ -45,4 +45,12 @@ bool InstancePeer::ClosedWithin(int timeoutMs) {
     return poll(&waiting, 1, timeoutMs) == 1 && recv(fd_, &byte, 1, 0) == 0;
 }
 
+bool InstancePeer::ToldBusyWithin(int timeoutMs) {
+    pollfd waiting{fd_, POLLIN, 0};
+    platform::instance::Answer answer{};
+    return poll(&waiting, 1, timeoutMs) == 1 &&
+           recv(fd_, &answer, sizeof(answer), MSG_WAITALL) == sizeof(answer) &&
+           answer.magic == platform::instance::kBusyMagic && ClosedWithin(timeoutMs);
+}
+
 } // namespace testsupport

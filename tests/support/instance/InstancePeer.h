@@ -24,6 +24,8 @@ public:
     bool Drip(UINT message, std::size_t count);
     // True when the listener closes the connection within the time, having sent nothing.
     bool ClosedWithin(int timeoutMs);
+    // True when the listener says within the time that it is busy, and closes.
+    bool ToldBusyWithin(int timeoutMs);
 
 private:
     int fd_ = -1;
