@@ -59,6 +59,12 @@ bool CMainFrame::OnCommand(UINT command) {
     case ID_CLOSE_TAB:
         CloseActiveTab();
         return true;
+    case ID_ALL_ATHLETES:
+        ShowOverview();
+        return true;
+    case ID_START_ALL:
+        StartAll();
+        return true;
     case ID_EXPORT_RESULTS:
         ExportResults();
         return true;
@@ -71,13 +77,13 @@ bool CMainFrame::OnCommand(UINT command) {
     }
     switch (command) {
     case ID_START:
-        CommandActiveTimer(&ChronoEngine::StartPause);
+        Command(activeIndex_, AthleteCommand::StartPause);
         return true;
     case ID_STOP:
-        CommandActiveTimer(&ChronoEngine::StopReset);
+        Command(activeIndex_, AthleteCommand::StopReset);
         return true;
     case ID_SPLIT:
-        engine_->Split();
+        Command(activeIndex_, AthleteCommand::Split);
         return true;
     case ID_PARAMETERS:
         EditActiveParameters();
@@ -159,16 +165,6 @@ void CMainFrame::ConfirmQuit() {
     }
 }
 
-void CMainFrame::CommandActiveTimer(void (ChronoEngine::*command)()) {
-    InterfacePtr<CMainView> page = ActivePage();
-    InterfacePtr<ChronoBase> timer = engine_->Current();
-    ChronoState before = timer ? timer->GetState() : ChronoState::Cleared;
-    (engine_.Get()->*command)();
-    if (page) {
-        page->RecordState(before);
-    }
-}
-
 void CMainFrame::EditActiveParameters() {
     InterfacePtr<CMainView> page = ActivePage();
     page->EditParameters();
@@ -243,7 +239,9 @@ void ApplyButtonState(HMENU menu, UINT command, DWORD code, bool enabled, bool m
 } // namespace
 
 void CMainFrame::SetCommandState(DWORD code, bool enabled, bool marked) {
-    if ((code & kNewGroup) == kNewGroup) {
+    if (code == CommandCode::StartAll) {
+        Enable(actionPopup_, ID_START_ALL, enabled);
+    } else if ((code & kNewGroup) == kNewGroup) {
         Enable(menuPopup_, ID_NEW_CHRONOMETER, enabled);
     } else if ((code & kStartGroup) == kStartGroup) {
         ApplyButtonState(actionPopup_, ID_START, code, enabled, marked, kStartCaptions);

@@ -112,6 +112,7 @@ bool CMainFrame::AttachPage(CMainView& page, int index) {
     if (index > 0) {
         SetTabStripHeight(kTabStripHeight);
     }
+    ShowStates();
     SetFocus(window_);
     ++titleCounter_;
     return true;
@@ -167,6 +168,7 @@ void CMainFrame::CloseActiveTab() {
     store_->SetActivePage(activeIndex_);
     InterfacePtr<IDisposable>(closed)->Dispose();
     closed->Release();
+    ShowStates();
     SetFocus(window_);
 }
 

@@ -137,6 +137,7 @@ void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const Wall
         if (seriesOpen) {
             CollapseSeries();
         }
+        lastSplit_.reset(); // a run's last split is its own, as when it runs
         for (std::size_t i = 0; i < run.splits.size(); ++i) {
             const SplitRecord& split = run.splits[i];
             if (i == 0) {

@@ -39,7 +39,9 @@ const long kStringIds[] = {
     // the results export
     41151, 41152,
     // the desktop
-    41200};
+    41200,
+    // the overview and Start all
+    41350, 41351, 41352, 41353};
 
 template <class Map> std::set<long> Keys(const Map& map) {
     std::set<long> keys;
@@ -84,7 +86,7 @@ TEST_P(LanguageScriptsTest, HasTheSameDialogsMenusAndBarsAsEnglish) {
 }
 
 TEST_P(LanguageScriptsTest, MenuBarsAreWellFormedAndTheirTextsExist) {
-    const std::set<long> bars = {101, 127, 141, 40009};
+    const std::set<long> bars = {101, 127, 141, 40009, 41310};
     EXPECT_EQ(Keys(script_.rcdata), bars);
     for (const auto& [id, words] : script_.rcdata) {
         SCOPED_TRACE(id);
@@ -115,6 +117,7 @@ TEST(DialogTemplatesTest, HoldEveryControlTheProgramUses) {
          {1000, 1002, 1008, 1010, 1011, 1012, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036,
           1049}},
         {138, {1010, 1024, 1043, 1049}},
+        {41320, {41330, 41331, 1049}},
     };
     EXPECT_EQ(Keys(english.dialogs), Keys(required));
     for (const auto& [dialog, controls] : required) {
