@@ -93,7 +93,8 @@ const char* Simulator::Commands() {
            "  close               close the window as the window manager would: the program\n"
            "                      ends and its session is interrupted, to be restored at the\n"
            "                      next start\n"
-           "  quit                close the program (as the end of input does)\n";
+           "  quit                close the program as its close box would (as the end of\n"
+           "                      input does); the session is interrupted too\n";
 }
 
 void Simulator::Begin() {
