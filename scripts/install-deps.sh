@@ -14,7 +14,7 @@ build_packages=(
 # documents folder that results are exported to.
 run_packages=(fonts-dejavu-core fonts-dejavu-extra xdg-utils xdg-user-dirs)
 test_packages=(
-    clang libclang-rt-14-dev clang-format git
+    clang libclang-rt-14-dev llvm clang-format git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-apps desktop-file-utils locales
 )

@@ -9,7 +9,7 @@
 namespace {
 
 // The left edge of each cell; the split cell runs to the right edge.
-constexpr int kCellLeft[CAthleteList::CellCount] = {0, 13, 60, 118};
+constexpr int kCellLeft[CAthleteList::CellCount] = {0, 13, 58, 115};
 constexpr int kMarkInset = 3;
 constexpr int kTextInset = 2;
 constexpr int kScrollMarkWidth = 2;
