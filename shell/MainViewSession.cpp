@@ -37,6 +37,22 @@ ChronoState ToChronoState(PageState state) {
     return ChronoState::Cleared;
 }
 
+// The profile's numbers and where the store keeps each.
+struct ProfileField {
+    LONG AthleteProfile::*athlete;
+    LONG ProfileRecord::*stored;
+};
+
+constexpr ProfileField kProfileFields[] = {
+    {&AthleteProfile::age, &ProfileRecord::age},
+    {&AthleteProfile::height, &ProfileRecord::height},
+    {&AthleteProfile::heightUnit, &ProfileRecord::heightUnit},
+    {&AthleteProfile::weight, &ProfileRecord::weight},
+    {&AthleteProfile::weightUnit, &ProfileRecord::weightUnit},
+    {&AthleteProfile::restingHeartRate, &ProfileRecord::restRate},
+    {&AthleteProfile::workingHeartRate, &ProfileRecord::workRate},
+};
+
 // What a stored page shows now: a running stopwatch has gone on since its last change, but a
 // wall clock set back takes nothing away.
 Time ElapsedNow(const PageRecord& stored, const WallTime& now) {
@@ -63,13 +79,9 @@ InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, const ProfileRecord
     InterfacePtr<CMainView> page(new CMainView(frame, stored.name));
     AthleteProfile& profile = page->profile_;
     profile.man = stored.isMan;
-    profile.age = stored.age;
-    profile.height = stored.height;
-    profile.heightUnit = stored.heightUnit;
-    profile.weight = stored.weight;
-    profile.weightUnit = stored.weightUnit;
-    profile.restingHeartRate = stored.restRate;
-    profile.workingHeartRate = stored.workRate;
+    for (const ProfileField& field : kProfileFields) {
+        profile.*field.athlete = stored.*field.stored;
+    }
     profile.energyRate = AthleteProfile::EstimateRate(profile);
     page->counter_.SetShowMode(stored.showMode);
     return page;
@@ -79,13 +91,9 @@ ProfileRecord CMainView::StoredProfile() const {
     ProfileRecord stored;
     stored.name = profile_.name;
     stored.isMan = profile_.man;
-    stored.age = profile_.age;
-    stored.height = profile_.height;
-    stored.heightUnit = profile_.heightUnit;
-    stored.weight = profile_.weight;
-    stored.weightUnit = profile_.weightUnit;
-    stored.restRate = profile_.restingHeartRate;
-    stored.workRate = profile_.workingHeartRate;
+    for (const ProfileField& field : kProfileFields) {
+        stored.*field.stored = profile_.*field.athlete;
+    }
     stored.showMode = counter_.GetShowMode();
     return stored;
 }

@@ -105,6 +105,7 @@ public:
 
     // What the strip shows, for the simulator and tests.
     std::vector<String> TabTexts() const;
+    std::vector<int> TabImages() const;
     int SelectedIndex() const { return selection_; }
     int ScrollOffset() const { return offset_; }
     bool CanScrollEarlier() const { return (state_ & kEarlierBit) != 0; }

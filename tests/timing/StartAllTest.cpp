@@ -1,4 +1,5 @@
 // Commands to a timer that is not the current one, and Start all.
+#include "tests/support/clock/CreepingClock.h"
 #include "tests/timing/TimingFixture.h"
 #include "timing/ChronoEngine.h"
 
@@ -7,25 +8,7 @@
 
 namespace {
 
-// A clock that moves on by a millisecond at every reading of its tick counter while it is
-// installed: whoever reads it twice sees two instants.
-class CreepingClock : public platform::clock::ClockSource {
-public:
-    explicit CreepingClock(platform::clock::VirtualClock& base) : base_(base) {
-        platform::clock::Install(this);
-    }
-    ~CreepingClock() override { platform::clock::Install(&base_); }
-    ULONGLONG Ticks() override {
-        base_.Advance(1);
-        return base_.Ticks();
-    }
-    SYSTEMTIME LocalTime() override { return base_.LocalTime(); }
-    SYSTEMTIME UniversalTime() override { return base_.UniversalTime(); }
-    void Wait(ULONGLONG ms) override { base_.Wait(ms); }
-
-private:
-    platform::clock::VirtualClock& base_;
-};
+using testsupport::CreepingClock;
 
 class StartAllTest : public TimingTest {
 protected:
