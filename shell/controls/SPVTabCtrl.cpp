@@ -1,6 +1,8 @@
 // The tab strip: creation, drawing resources, message dispatch and the tabs themselves.
 #include "shell/controls/SPVTabCtrl.h"
 
+#include "shell/controls/Rects.h"
+
 #include <algorithm>
 
 namespace {
@@ -193,6 +195,16 @@ CSPVTabItem* CSPVTabCtrl::GetItem(int index) const {
     return index >= 0 && index < GetItemCount() ? items_[index].get() : nullptr;
 }
 
+void CSPVTabCtrl::SetItemLit(int index, bool lit) {
+    CSPVTabItem* item = GetItem(index);
+    if (item == nullptr || item->IsLit() == lit) {
+        return;
+    }
+    item->SetLit(lit);
+    RECT shown = shell::controls::Offset(item->GetRect(), offset_, 0);
+    InvalidateRect(Window(), &shown, FALSE);
+}
+
 std::vector<String> CSPVTabCtrl::TabTexts() const {
     std::vector<String> texts;
     texts.reserve(items_.size());
@@ -249,7 +261,8 @@ int CSPVTabCtrl::DeleteTab(int index, MoveSelection moveSelection, AskParent not
         return 0;
     }
     // The parent may change the tabs while it is asked, so the index is checked again.
-    if (notify == AskParent::Yes && (NotifyTab(SPVTN_DELETING, index, -1, -1) == 1 || index >= GetItemCount())) {
+    if (notify == AskParent::Yes &&
+        (NotifyTab(SPVTN_DELETING, index, -1, -1) == 1 || index >= GetItemCount())) {
         return 0;
     }
     int count = GetItemCount();

@@ -16,6 +16,9 @@ public:
     const String& GetTipText() const { return tipText_; }
     void SetTipText(const String& text) { tipText_ = text; }
     int GetImage() const { return image_; }
+    // A lit tab stands out in the alarm colour: the owner flashes it by turning it on and off.
+    bool IsLit() const { return lit_; }
+    void SetLit(bool lit) { lit_ = lit; }
     DWORD_PTR GetData() const { return data_; }
     void SetData(DWORD_PTR data) { data_ = data; }
 
@@ -37,5 +40,6 @@ private:
     String text_;
     String tipText_;
     DWORD_PTR data_ = 0;
+    bool lit_ = false;
     int textWidths_[2] = {-1, -1};
 };

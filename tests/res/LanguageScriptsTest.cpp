@@ -39,7 +39,9 @@ const long kStringIds[] = {
     // the results export
     41151, 41152,
     // the desktop
-    41200};
+    41200,
+    // count-downs, clocks and their alarms
+    41400, 41401, 41402, 41403, 41404, 41405, 41406, 41407, 41408};
 
 template <class Map> std::set<long> Keys(const Map& map) {
     std::set<long> keys;
@@ -115,6 +117,7 @@ TEST(DialogTemplatesTest, HoldEveryControlTheProgramUses) {
          {1000, 1002, 1008, 1010, 1011, 1012, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036,
           1049}},
         {138, {1010, 1024, 1043, 1049}},
+        {41430, {1049, 41424, 41425, 41426, 41440, 41441, 41442}},
     };
     EXPECT_EQ(Keys(english.dialogs), Keys(required));
     for (const auto& [dialog, controls] : required) {
