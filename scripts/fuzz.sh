@@ -21,7 +21,7 @@ bash scripts/install-deps.sh
 # Unoptimised but for -O1, with line tables only: quick to build, and the reports still
 # name files and lines.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DPACELOT_FUZZ=ON -DPACELOT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
+    -DPACELOT_FUZZ=ON -DPACELOT_WERROR=ON -DPACELOT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" >/dev/null
 cmake --build build-fuzz --target fuzzers
 
@@ -40,11 +40,15 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Up to one target per core at a time, each with its own log.
 run() {
-    local name="$1" findings="build-fuzz/findings/$1"
+    local name="$1" findings="build-fuzz/findings/$1" dictionary=()
     mkdir -p "$work/$name" "$findings"
     seeds_of "$name" | xargs cp -t "$work/$name"
+    if [ -f "fuzz/dict/$name.dict" ]; then
+        dictionary=(-dict="fuzz/dict/$name.dict")
+    fi
     build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$findings/" "$work/$name" >"$work/$name.log" 2>&1
+        "${dictionary[@]}" -print_final_stats=1 -artifact_prefix="$findings/" "$work/$name" \
+        >"$work/$name.log" 2>&1
 }
 
 failed=()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
     fonts-dejavu-core fonts-dejavu-extra

@@ -11,8 +11,10 @@
 #include "shell/ShellMessages.h"
 #include "shell/dialogs/athlete/ParametersDialog.h"
 #include "shell/window/Reflection.h"
-#include "text/Box.h"
 #include "timing/CountDown.h"
+
+#include <string>
+#include <string_view>
 
 PACELOT_DEFINE_CLASS(CMainView, Object, "7315F1FF-537F-45C6-8107-FB7749AD4BBE", IGuiCounterLabel,
                      IGuiButton, IGuiSplitList, IGuiAlarm, IDisposable)
@@ -30,17 +32,23 @@ constexpr DWORD kPageDialogFlags = SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN 
 constexpr DWORD kCentredFormat = 1;
 constexpr const WCHAR* kCreationCancelled = u"Creation annulé";
 
-struct Column {
-    UINT text;
-    int width;
-};
-constexpr Column kColumns[] = {
-    {IDS_COLUMN_SPLITS, 54}, {IDS_COLUMN_TIME, 58}, {IDS_COLUMN_DELTA, 58}};
+constexpr UINT kColumnTexts[] = {IDS_COLUMN_SPLITS, IDS_COLUMN_TIME, IDS_COLUMN_DELTA};
 
 // A bitmap of the executable's own resources, whatever the language.
 HBITMAP ApplicationBitmap(UINT id) {
     return static_cast<HBITMAP>(LoadImageW(ResourceManager::ApplicationModule(),
                                            MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0));
+}
+
+// "S12": a node's label and number. Built by hand: the number has no grouping, and going
+// through the locale's number format for each of thousands of splits is what taking up a
+// long session would spend most of its time on.
+String NodeLabel(std::u16string_view prefix, LONG number) {
+    std::u16string label(prefix);
+    for (char digit : std::to_string(number)) {
+        label.push_back(static_cast<char16_t>(digit));
+    }
+    return String(label.c_str());
 }
 
 // The page being created, until its dialog's first message binds it.
@@ -200,11 +208,11 @@ void CMainView::OnInitDialog() {
 
 void CMainView::InsertColumns() {
     HWND header = splits_.Header();
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
-        String text = ResourceManager::GetString(kColumns[i].text);
+    for (int i = 0; i < static_cast<int>(std::size(kColumnTexts)); ++i) {
+        String text = ResourceManager::GetString(kColumnTexts[i]);
         HDITEMW item{};
         item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT;
-        item.cxy = kColumns[i].width;
+        item.cxy = columns_.Widths()[static_cast<std::size_t>(i)];
         item.pszText = const_cast<LPWSTR>(text.GetBuffer());
         item.fmt = HDF_LEFT;
         SendMessageW(header, HDM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
@@ -219,6 +227,7 @@ void CMainView::CreateListFont() {
     std::u16string_view face = u"Nina";
     std::copy(face.begin(), face.end(), font.lfFaceName);
     listFont_ = CreateFontIndirectW(&font);
+    columns_.SetFont(font);
     SendMessageW(Tree(), WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), TRUE);
     SendMessageW(splits_.Header(), WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), TRUE);
 }
@@ -229,12 +238,13 @@ void CMainView::OnSize(int height) {
     MoveWindow(splits_.Window(), 0, kDigitsHeight, kPageWidth,
                height - kDigitsHeight - counterHeight, TRUE);
     MoveWindow(counter_.Window(), 0, height - kCounterHeight, kPageWidth, kCounterHeight, TRUE);
+    columns_.Refit();
 }
 
 void CMainView::OnReloadTexts() {
     HWND header = splits_.Header();
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
-        String text = ResourceManager::GetString(kColumns[i].text);
+    for (int i = 0; i < static_cast<int>(std::size(kColumnTexts)); ++i) {
+        String text = ResourceManager::GetString(kColumnTexts[i]);
         HDITEMW item{};
         item.mask = HDI_TEXT;
         item.pszText = const_cast<LPWSTR>(text.GetBuffer());
@@ -316,6 +326,7 @@ HTREEITEM CMainView::InsertNode(HTREEITEM parent, const String& text) {
 
 void CMainView::SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths) {
     String text = time.ToShortString(withHundredths);
+    columns_.NoteTime(text);
     shell::TreeListCell cell{};
     cell.mask = TLCF_TEXT;
     cell.column = column;
@@ -330,29 +341,37 @@ void CMainView::SetTimeCell(HTREEITEM node, int column, Time time, bool withHund
     }
 }
 
-void CMainView::EnsureVisible(HTREEITEM node) {
-    SendMessageW(Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(node));
+// A new split comes into view, and the columns make room for it.
+void CMainView::ShowSplit(HTREEITEM split) {
+    SendMessageW(Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(split));
+    columns_.NoteLabel(split);
+    columns_.NoteLabel(seriesNode_);
+    columns_.Refit();
 }
 
 void CMainView::StartSeries(Time time) {
     splitNumber_ = 1;
-    seriesNode_ = InsertNode(TVI_ROOT, String::Format(u"+T{0:G}", Box(seriesNumber_)));
-    HTREEITEM split = InsertNode(seriesNode_, String::Format(u"S{0:G}", Box(splitNumber_)));
+    seriesNode_ = InsertNode(TVI_ROOT, NodeLabel(u"+T", seriesNumber_));
+    HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
     SetTimeCell(split, 1, time, true);
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
-    EnsureVisible(split);
+    ShowSplit(split);
     ++seriesNumber_;
     RecordSplit(splitNumber_, time, Time());
     ++splitNumber_;
 }
 
 void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
-    HTREEITEM split = InsertNode(seriesNode_, String::Format(u"S{0:G}", Box(splitNumber_)));
+    HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
-    EnsureVisible(split);
+    ShowSplit(split);
     RecordSplit(splitNumber_, time, delta);
     ++splitNumber_;
+}
+
+void CMainView::CollapseSeries() {
+    SendMessageW(Tree(), TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(seriesNode_));
 }
 
 void CMainView::CollapseAll() {
@@ -364,6 +383,7 @@ void CMainView::CollapseAll() {
     for (HTREEITEM root = next(TVGN_ROOT, nullptr); root != nullptr; root = next(TVGN_NEXT, root)) {
         SendMessageW(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root));
     }
+    columns_.Refit();
 }
 
 void CMainView::Raise(DWORD, const String& text) {

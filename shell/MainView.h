@@ -11,6 +11,7 @@
 #include "athlete/AthleteProfile.h"
 #include "runtime/CoreInterfaces.h"
 #include "runtime/ExceptionInterfaces.h"
+#include "shell/SplitColumns.h"
 #include "shell/controls/CounterDisplay.h"
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/splits/PictureHeader.h"
@@ -118,8 +119,10 @@ private:
 
     HTREEITEM InsertNode(HTREEITEM parent, const String& text);
     void SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths);
-    void EnsureVisible(HTREEITEM node);
+    void ShowSplit(HTREEITEM split);
     HWND Tree() const;
+    // Folds the newest series.
+    void CollapseSeries();
     void RecordProfile();
     void RecordTimer(ChronoBase& timer);
     // The time the timer has run: a count-down's is its duration less what remains.
@@ -136,6 +139,7 @@ private:
     CDigitDisplay digits_;
     HFONT listFont_ = nullptr;
     shell::CTreeListCtrl splits_;
+    SplitColumns columns_{splits_, {54, 58, 58}};
     shell::CPictureHeader header_;
     LONG timerId_ = 0;
     TimerKind kind_ = TimerKind::Chronometer;

@@ -9,33 +9,34 @@
 #include "timing/CountDown.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
+// The stopwatch's states and the store's names for them.
+constexpr std::pair<ChronoState, PageState> kStates[] = {
+    {ChronoState::Cleared, PageState::Idle},
+    {ChronoState::Running, PageState::Running},
+    {ChronoState::Paused, PageState::Paused},
+    {ChronoState::Stopped, PageState::Stopped},
+};
+
 PageState ToPageState(ChronoState state) {
-    switch (state) {
-    case ChronoState::Running:
-        return PageState::Running;
-    case ChronoState::Paused:
-        return PageState::Paused;
-    case ChronoState::Stopped:
-        return PageState::Stopped;
-    default:
-        return PageState::Idle;
+    for (const auto& [chrono, page] : kStates) {
+        if (chrono == state) {
+            return page;
+        }
     }
+    return PageState::Idle;
 }
 
 ChronoState ToChronoState(PageState state) {
-    switch (state) {
-    case PageState::Running:
-        return ChronoState::Running;
-    case PageState::Paused:
-        return ChronoState::Paused;
-    case PageState::Stopped:
-        return ChronoState::Stopped;
-    default:
-        return ChronoState::Cleared;
+    for (const auto& [chrono, page] : kStates) {
+        if (page == state) {
+            return chrono;
+        }
     }
+    return ChronoState::Cleared;
 }
 
 // What a stored page shows now: a running stopwatch has gone on since its last change, but a
@@ -145,13 +146,18 @@ LONGLONG CMainView::Extra(ChronoBase& timer) const {
     return countDown ? countDown->GetDuration().GetTotalMilliseconds() : 0;
 }
 
-// The list is built through the same calls the timer makes while it runs: each run collapses
-// the series before it, its first split opens its own.
+// The list is built through the same calls the timer makes while it runs: each run's first
+// split opens its series, and each run folds the series before it. Only the newest series
+// can be open here, so that one alone is folded: folding every series at every run would
+// make a long session take time in the square of its runs.
 void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const WallTime& now) {
     // A clock's splits show whole seconds.
     bool withHundredths = kind_ != TimerKind::Clock;
+    bool seriesOpen = false;
     for (const RunRecord& run : stored.runs) {
-        CollapseAll();
+        if (seriesOpen) {
+            CollapseSeries();
+        }
         for (std::size_t i = 0; i < run.splits.size(); ++i) {
             const SplitRecord& split = run.splits[i];
             if (i == 0) {
@@ -160,6 +166,7 @@ void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const Wall
                 AddSplit(Time(split.elapsedMs), Time(split.deltaMs), withHundredths);
             }
         }
+        seriesOpen = !run.splits.empty();
     }
     InterfacePtr<ChronoEngine> engine = frame_->GetEngine();
     // A count-down closed before any duration was given opens in the editor again.

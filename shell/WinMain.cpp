@@ -50,7 +50,7 @@ void EndInstance() {
 }
 
 bool WaitForHandOver(DWORD timeoutMs) {
-    return instanceListener != nullptr && instanceListener->WaitForRequest(timeoutMs);
+    return instanceListener != nullptr && instanceListener->WaitForHandedOver(1, timeoutMs);
 }
 
 int RunInstance(HINSTANCE instance) {

@@ -21,8 +21,9 @@ int RunInstance(HINSTANCE instance);
 // the same process (tests and the simulator run it more than once).
 void EndInstance();
 
-// Waits up to timeoutMs of real time until a later start knocks; for a test that plays the
-// running instance against a real second process.
+// Waits up to timeoutMs of real time until the listener has read a later start's request and
+// handed it to this thread, which delivers it in its next message retrieval; for a test that
+// plays the running instance against a real second process.
 bool WaitForHandOver(DWORD timeoutMs);
 
 } // namespace shell

@@ -181,6 +181,9 @@ void ChronoBase::Split() {
     if (splitList_.IsEmpty() || (state_ != ChronoState::Running && state_ != ChronoState::Paused)) {
         return;
     }
+    // A last split of 0 stands for "none yet in this run". A split taken while the time still
+    // reads 0 leaves it at 0, so each such split, and the first one after them, opens a new
+    // series of its own.
     if (lastSplit_ == Time()) {
         lastSplit_ = GetTime();
         InterfacePtr<IGuiSplitList> list = splitList_;

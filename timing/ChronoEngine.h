@@ -47,8 +47,9 @@ public:
 private:
     static constexpr LONG noTimer = 0;
 
-    InterfacePtr<ChronoBase> MakeTimer(TimerKind kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
-                                       IGuiButton* button, IGuiMenu* menu, IGuiSplitList* splitList,
+    InterfacePtr<ChronoBase> MakeTimer(TimerKind kind, ITimer* hostTimer,
+                                       IGuiCounterLabel* counterLabel, IGuiButton* button,
+                                       IGuiMenu* menu, IGuiSplitList* splitList,
                                        IGuiAlarm* alarmPresenter);
 
     InterfacePtr<IDictionary> timers_;

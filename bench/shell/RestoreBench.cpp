@@ -1,6 +1,7 @@
-// Taking up an interrupted session at start: 20 athletes and 10,000 splits, from the start of
-// the program to its first painted screen, beside the start of a program with nothing to
-// take up. The splits are stored once, before the measurement (SessionFolder.h).
+// Taking up an interrupted session at start: 20 athletes and 10,000 splits (in one run each,
+// or one run a split), from the start of the program to its first painted screen, beside the
+// start of a program with nothing to take up. The splits are stored once, before the measurement
+// (SessionFolder.h).
 #include "SessionFolder.h"
 #include "platform/harness/Harness.h"
 #include "platform/harness/Script.h"
@@ -27,8 +28,8 @@ String NoText(StoreMessage) {
     return String();
 }
 
-// A running stopwatch per athlete, each with one run of kSplitsEach splits.
-void StoreSession(const std::string& path) {
+// A running stopwatch per athlete, each with kSplitsEach splits over `runs` runs.
+void StoreSession(const std::string& path, int runs) {
     SessionStore store(&NoText);
     store.Open(path);
     store.BeginSession(WallTime::Now());
@@ -36,9 +37,11 @@ void StoreSession(const std::string& path) {
         ProfileRecord profile{
             String::Format(u"Athlete {0:G}", Box(athlete)), true, 30, 175, 1, 70, 0, 60, 165, 0};
         LONGLONG page = store.AddPage(athlete, 1, profile);
-        LONGLONG run = store.StartRun(page, 1, WallTime::Now());
-        for (int split = 1; split <= kSplitsEach; ++split) {
-            store.AddSplit(run, SplitRecord{split, split * 1'230LL, 1'230, WallTime::Now()});
+        for (int series = 1; series <= runs; ++series) {
+            LONGLONG run = store.StartRun(page, series, WallTime::Now());
+            for (int split = 1; split <= kSplitsEach / runs; ++split) {
+                store.AddSplit(run, SplitRecord{split, split * 1'230LL, 1'230, WallTime::Now()});
+            }
         }
         store.SetState(page, PageState::Running, kSplitsEach * 1'230LL, WallTime::Now());
     }
@@ -46,7 +49,9 @@ void StoreSession(const std::string& path) {
 }
 
 // The program from WinMain to its first idle moment, which comes after the first paint.
-void StartToFirstScreen(benchmark::State& state, bool withSession) {
+// runs: the runs of each athlete; none, an empty store.
+void StartToFirstScreen(benchmark::State& state, int runs) {
+    bool withSession = runs > 0;
     platform::instance::IsolatedRuntimeFolder runtime;
     setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
     SessionFolder folder(runtime.Path());
@@ -56,7 +61,7 @@ void StartToFirstScreen(benchmark::State& state, bool withSession) {
             platform::kernel::FromUtf8(std::string(appDir) + "/pacelot"));
     }
     if (withSession) {
-        StoreSession(data);
+        StoreSession(data, runs);
     }
     for (auto _ : state) {
         platform::harness::Harness harness;
@@ -85,12 +90,18 @@ void StartToFirstScreen(benchmark::State& state, bool withSession) {
 }
 
 void TakeUpSession(benchmark::State& state) {
-    StartToFirstScreen(state, true);
+    StartToFirstScreen(state, 1);
 }
 BENCHMARK(TakeUpSession)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same splits, one per run: each run folds the series before it.
+void TakeUpSessionOfShortRuns(benchmark::State& state) {
+    StartToFirstScreen(state, kSplitsEach);
+}
+BENCHMARK(TakeUpSessionOfShortRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void StartWithNothingToTakeUp(benchmark::State& state) {
-    StartToFirstScreen(state, false);
+    StartToFirstScreen(state, 0);
 }
 BENCHMARK(StartWithNothingToTakeUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 

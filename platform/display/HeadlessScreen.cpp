@@ -3,7 +3,6 @@
 #include "platform/clock/Clock.h"
 
 #include <chrono>
-#include <thread>
 
 namespace platform::display {
 
@@ -24,14 +23,28 @@ WaitResult HeadlessScreen::Wait(std::optional<ULONGLONG> deadline) {
     if (!input_.empty() || (idleHook_ && idleHook_(deadline))) {
         return WaitResult::Woken;
     }
+    std::unique_lock lock(waking_);
+    if (std::exchange(wakePending_, false)) {
+        return WaitResult::Woken;
+    }
     if (!deadline || clock::IsVirtual()) {
         return WaitResult::Stuck;
     }
     ULONGLONG now = GetTickCount64();
     if (*deadline > now) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(*deadline - now));
+        woken_.wait_for(lock, std::chrono::milliseconds(*deadline - now),
+                        [this] { return wakePending_; });
+        wakePending_ = false;
     }
     return WaitResult::Woken;
+}
+
+void HeadlessScreen::Wake() {
+    {
+        std::lock_guard lock(waking_);
+        wakePending_ = true;
+    }
+    woken_.notify_all();
 }
 
 gdi::Region HeadlessScreen::TakePresented() {

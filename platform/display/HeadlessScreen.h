@@ -4,8 +4,10 @@
 
 #include "platform/display/Screen.h"
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 namespace platform::display {
@@ -22,9 +24,10 @@ public:
     void Present(const gdi::Region& changed) override;
     std::optional<InputEvent> NextInput() override;
     // With nothing pending and no hook that acts, the system clock is slept on until the
-    // deadline. A virtual clock moves only when told, so then (as without a deadline) the
-    // screen reports Stuck.
+    // deadline or a wake-up. A virtual clock moves only when told, so then (as without a
+    // deadline) the screen reports Stuck, unless a wake-up came.
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
+    void Wake() override;
     // Nothing to step aside from: the requests are only counted.
     void SendToBackground() override { ++sentToBackground_; }
     // Programs are recorded, not run, unless a test asks for them to run.
@@ -40,6 +43,9 @@ public:
 
 private:
     std::deque<InputEvent> input_;
+    std::mutex waking_;
+    std::condition_variable woken_;
+    bool wakePending_ = false;
     IdleHook idleHook_;
     gdi::Region presented_;
     unsigned sentToBackground_ = 0;

@@ -60,8 +60,8 @@ public:
     // own reports what the layout types as Character events (each UTF-16 unit), and the
     // keys that typed it as kTypedApart.
     virtual void AcceptText(bool) {}
-    // Safe from any thread: ends a Wait that is under way, if the screen's wait can be
-    // ended (a screen whose waits all end by themselves needs nothing).
+    // Safe from any thread: ends a Wait that is under way, or the next one, if the screen's
+    // wait can be ended (a screen whose waits all end by themselves needs nothing).
     virtual void Wake() {}
     // Plays the system's short tone; a screen without sound has nothing to do.
     virtual void Beep() {}
@@ -75,5 +75,7 @@ private:
 // The screen of the process. Without one installed, a headless screen serves.
 void Install(Screen* screen);
 Screen& Current();
+// From any thread: wakes the installed screen (see Screen::Wake); nothing when none is.
+void WakeCurrent();
 
 } // namespace platform::display

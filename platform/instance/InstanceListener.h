@@ -1,51 +1,57 @@
 // The running instance's side of the hand-over (see Instance.h).
+//
+// A thread of the listener's own accepts the connections and reads their requests, so no
+// peer, silent or slow, can ever hold the GUI thread: each connection has a total budget of
+// real time for its request, at most a few connections wait at once and any more are
+// refused at once (told that the listener is busy, so that a second start asks again). A complete
+// request is handed to the GUI thread, which delivers it and answers. The thread sleeps in poll
+// until something arrives, so an idle program is never woken by the listener.
 #pragma once
 
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform::instance {
 
+struct ListenerLimits {
+    // Connections reading or awaiting their answer at once; more are refused.
+    std::size_t maxPending = 4;
+    // Real time a connection has to send its whole request.
+    DWORD requestBudgetMs = 1000;
+};
+
 class InstanceListener {
 public:
-    // Listens on the socket of name. A thread timer of the calling thread then answers the
-    // waiting requests every kServePeriod milliseconds, in any message loop of the thread,
-    // modal ones included. Null when the socket cannot be made.
+    // Listens on the socket of name, on a thread of its own. A request is delivered on the
+    // calling (GUI) thread, in whatever message loop runs, modal ones included, as
+    // SetForegroundWindow and SendMessageW(message, 0, 0) to the first window of the class;
+    // the answer is SendMessageW's result, 0 when there is no such window. Null when the
+    // socket cannot be made.
     static std::unique_ptr<InstanceListener> Listen(std::u16string_view name,
                                                     std::u16string_view windowClass,
-                                                    std::initializer_list<UINT> messages);
-    // Stops listening and removes the socket.
+                                                    std::initializer_list<UINT> messages,
+                                                    ListenerLimits limits = {});
+    // Stops the thread, refuses what still waits and removes the socket.
     ~InstanceListener();
     InstanceListener(const InstanceListener&) = delete;
     InstanceListener& operator=(const InstanceListener&) = delete;
 
-    static constexpr UINT kServePeriod = 200;
+    // For tests, which play the other side in real time: waits up to timeoutMs until count
+    // requests in all have been handed to the GUI thread, or until exactly count
+    // connections are open; true when that happened.
+    bool WaitForHandedOver(std::size_t count, DWORD timeoutMs) const;
+    bool WaitForOpenConnections(std::size_t count, DWORD timeoutMs) const;
 
-    // Answers every request that waits now; never waits for a new one. A request is
-    // delivered as SetForegroundWindow and SendMessageW(message, 0, 0) to the first window of
-    // the class; the answer is SendMessageW's result, 0 when there is no such window.
-    void ServeWaiting();
-    // Waits up to timeoutMs of real time for a request to arrive; true when one waits. For
-    // a test that plays the running instance against a real second process.
-    bool WaitForRequest(DWORD timeoutMs) const;
+    struct State;
 
 private:
-    InstanceListener(int socket, std::string path, std::u16string windowClass,
-                     std::vector<UINT> messages);
-    static void CALLBACK OnServeTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
-    void Answer(int connection);
-    LRESULT Deliver(UINT message) const;
+    explicit InstanceListener(std::shared_ptr<State> state);
 
-    int socket_;
-    std::string path_;
-    std::u16string windowClass_;
-    std::vector<UINT> messages_;
-    UINT_PTR timer_ = 0;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace platform::instance

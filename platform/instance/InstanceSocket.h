@@ -26,9 +26,12 @@ struct Answer {
 
 inline constexpr std::uint32_t kRequestMagic = 0x50434C52; // "PCLR"
 inline constexpr std::uint32_t kAnswerMagic = 0x50434C41;  // "PCLA"
+// The listener has as many connections waiting as it takes: ask again a little later.
+inline constexpr std::uint32_t kBusyMagic = 0x50434C42; // "PCLB"
 
-// Reads or writes exactly size bytes, waiting at most timeoutMs for each part; false on
-// failure, timeout or end of stream.
+// Reads or writes exactly size bytes, reading waits at most timeoutMs for each part; false
+// on failure, timeout or end of stream. The second instance's side: the listener never
+// waits on a peer.
 bool ReadFully(int fd, void* data, std::size_t size, int timeoutMs);
 bool WriteFully(int fd, const void* data, std::size_t size);
 

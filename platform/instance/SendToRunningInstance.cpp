@@ -2,9 +2,13 @@
 
 #include "platform/instance/InstanceSocket.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform::instance {
@@ -19,38 +23,68 @@ bool IsSameUser(int fd) {
            peer.uid == getuid();
 }
 
-std::optional<LRESULT> Exchange(int fd, UINT message, DWORD timeoutMs) {
+using Clock = std::chrono::steady_clock;
+
+// How long a second start waits before asking a busy listener again.
+constexpr auto kBusyPause = std::chrono::milliseconds(50);
+
+struct Outcome {
+    bool busy = false;
+    std::optional<LRESULT> result;
+};
+
+Outcome Exchange(int fd, UINT message, DWORD timeoutMs) {
     Request request{kRequestMagic, message};
     Answer answer{};
     if (!IsSameUser(fd) || !WriteFully(fd, &request, sizeof(request)) ||
-        !ReadFully(fd, &answer, sizeof(answer), static_cast<int>(timeoutMs)) ||
-        answer.magic != kAnswerMagic) {
-        return std::nullopt;
+        !ReadFully(fd, &answer, sizeof(answer), static_cast<int>(timeoutMs))) {
+        return {};
     }
-    return static_cast<LRESULT>(answer.result);
+    if (answer.magic == kBusyMagic) {
+        return Outcome{true, std::nullopt};
+    }
+    if (answer.magic != kAnswerMagic) {
+        return {};
+    }
+    return Outcome{false, static_cast<LRESULT>(answer.result)};
+}
+
+Outcome ConnectAndExchange(const std::string& path, UINT message, DWORD timeoutMs) {
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return {};
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    Outcome outcome;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        outcome = Exchange(fd, message, timeoutMs);
+    }
+    close(fd);
+    return outcome;
 }
 
 } // namespace
 
+// A listener that is busy with other connections says so; this side asks again until its
+// time is up, so the running instance still comes forward once they are gone.
 std::optional<LRESULT> SendToRunningInstance(std::u16string_view name, UINT message,
                                              DWORD timeoutMs) {
     std::optional<std::string> path = SocketPath(name);
     if (!path) {
         return std::nullopt;
     }
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return std::nullopt;
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        Outcome outcome = ConnectAndExchange(
+            *path, message, static_cast<DWORD>(std::max<long long>(left.count(), 0)));
+        if (!outcome.busy || Clock::now() + kBusyPause >= deadline) {
+            return outcome.result;
+        }
+        std::this_thread::sleep_for(kBusyPause);
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path->c_str(), path->size() + 1);
-    std::optional<LRESULT> result;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
-        result = Exchange(fd, message, timeoutMs);
-    }
-    close(fd);
-    return result;
 }
 
 } // namespace platform::instance

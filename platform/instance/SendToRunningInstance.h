@@ -10,7 +10,8 @@ namespace platform::instance {
 
 // Asks the instance listening under name to deliver message (both parameters 0) and waits
 // up to timeoutMs for its answer: SendMessageW's result there, or nothing when no instance
-// listens, the listener is not this user's, or it does not answer in time.
+// listens, the listener is not this user's, refuses the message, or does not answer in
+// time. While the listener says it is busy, it is asked again until the time is up.
 std::optional<LRESULT> SendToRunningInstance(std::u16string_view name, UINT message,
                                              DWORD timeoutMs);
 

@@ -31,7 +31,6 @@ HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL resource);
-BOOL FreeResource(HGLOBAL resource);
 // Copies string `id` (cut to bufferMax - 1 units) and returns its length; 0 for a missing or
 // empty string, with the last error set. A bufferMax of 0 stores a read-only pointer to the
 // stored, unterminated text into the buffer instead.

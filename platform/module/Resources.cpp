@@ -85,7 +85,3 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource) {
 LPVOID LockResource(HGLOBAL resource) {
     return resource;
 }
-
-BOOL FreeResource(HGLOBAL) {
-    return FALSE;
-}

@@ -95,6 +95,16 @@ platform::shelllib::SoftKeys KeysFor(UINT buttons) {
 
 } // namespace
 
+std::optional<std::u16string> platform::shelllib::MessageBoxMessage(HWND window) {
+    WCHAR className[32] = {};
+    GetClassNameW(window, className, static_cast<int>(std::size(className)));
+    const BoxState* state = StateOf(window);
+    if (std::u16string_view(className) != kClassName || state == nullptr) {
+        return std::nullopt;
+    }
+    return state->text;
+}
+
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     UINT buttons = type & MB_TYPEMASK;
     if ((buttons != MB_OK && buttons != MB_OKCANCEL) || (owner != nullptr && !IsWindow(owner))) {

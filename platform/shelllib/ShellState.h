@@ -6,6 +6,7 @@
 #include "platform/WinTypes.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,8 @@ struct ShownMessageBox {
 // The message boxes opened since the last call, each recorded as it opens.
 std::vector<ShownMessageBox> TakeShownMessageBoxes();
 void RecordShownMessageBox(ShownMessageBox box);
+
+// The message that an open message box window shows; nothing for any other window.
+std::optional<std::u16string> MessageBoxMessage(HWND window);
 
 } // namespace platform::shelllib

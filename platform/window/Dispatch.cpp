@@ -2,6 +2,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/kernel/LastError.h"
+#include "platform/window/OtherThreads.h"
 #include "platform/window/WindowManager.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Another thread cannot look at the windows: its message waits apart until the GUI
+    // thread takes it, and goes nowhere if the window is gone by then.
+    if (!platform::window::IsGuiThread()) {
+        platform::window::PostFromOtherThread(window, message, wParam, lParam);
+        return TRUE;
+    }
     if (window != nullptr && Lookup(window) == nullptr) {
         return FALSE;
     }

@@ -2,11 +2,13 @@
 
 #include "platform/display/Screen.h"
 #include "platform/window/Dispatch.h"
+#include "platform/window/WindowManager.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform::window {
@@ -17,6 +19,7 @@ struct Inbox {
     std::mutex lock;
     std::condition_variable arrived;
     std::vector<MSG> posts;
+    std::vector<std::function<void()>> calls;
     int expected = 0;
     std::atomic<bool> pending{false}; // read without the lock on every look at the queue
 };
@@ -41,7 +44,17 @@ void PostFromOtherThread(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         inbox.pending = true;
     }
     inbox.arrived.notify_all();
-    display::Current().Wake();
+    display::WakeCurrent();
+}
+
+void CallFromOtherThread(std::function<void()> call) {
+    Inbox& inbox = TheInbox();
+    {
+        std::lock_guard guard(inbox.lock);
+        inbox.calls.push_back(std::move(call));
+        inbox.pending = true;
+    }
+    display::WakeCurrent();
 }
 
 bool TakeOtherThreadsPosts() {
@@ -50,16 +63,25 @@ bool TakeOtherThreadsPosts() {
         return false;
     }
     std::vector<MSG> posts;
+    std::vector<std::function<void()>> calls;
     {
         std::lock_guard guard(inbox.lock);
         posts.swap(inbox.posts);
+        calls.swap(inbox.calls);
         inbox.expected = std::max(0, inbox.expected - static_cast<int>(posts.size()));
         inbox.pending = false;
     }
     for (const MSG& msg : posts) {
         Post(msg.hwnd, msg.message, msg.wParam, msg.lParam);
     }
+    for (const auto& call : calls) {
+        call();
+    }
     return !posts.empty();
+}
+
+bool IsGuiThread() {
+    return std::this_thread::get_id() == Manager().thread;
 }
 
 bool AwaitsOtherThreads() {

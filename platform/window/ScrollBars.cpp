@@ -381,16 +381,6 @@ int GetScrollPos(HWND handle, int bar) {
     return window == nullptr ? 0 : window->scrollBars[bar].pos;
 }
 
-BOOL SetScrollRange(HWND handle, int bar, int min, int max, BOOL redraw) {
-    Window* window = BarOwner(handle, bar);
-    if (window == nullptr) {
-        return FALSE;
-    }
-    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, min, max, 0, 0, 0};
-    Apply(*window, bar, info, redraw != FALSE);
-    return TRUE;
-}
-
 BOOL GetScrollRange(HWND handle, int bar, LPINT min, LPINT max) {
     Window* window = BarOwner(handle, bar);
     if (window == nullptr || min == nullptr || max == nullptr) {

@@ -10,6 +10,7 @@
 
 #include <bitset>
 #include <deque>
+#include <thread>
 #include <unordered_map>
 
 namespace platform::window {
@@ -36,6 +37,9 @@ public:
     // classes stay registered.
     void Reset();
 
+    // The GUI thread: the one that first used the window manager. Other threads reach it
+    // only through OtherThreads.h.
+    const std::thread::id thread = std::this_thread::get_id();
     ClassTable classes;
     TimerTable timers;
     std::deque<MSG> posted;

@@ -2,7 +2,7 @@
 // commands on standard input (shell/sim/Simulator.h).
 //
 //   pacelot-sim [--registry FILE] [--data FILE] [--lang XXXX] [--appdir DIR]
-//               [--start YYYY-MM-DDTHH:MM:SS]
+//               [--start YYYY-MM-DDTHH:MM:SS] [--help]
 #include "platform/clock/CivilTime.h"
 #include "platform/harness/Harness.h"
 #include "platform/instance/IsolatedRuntimeFolder.h"
@@ -84,14 +84,40 @@ std::optional<SYSTEMTIME> ParseStart(std::string_view text) {
     return normal;
 }
 
-bool Refuse(const std::string& message) {
-    std::cerr << "pacelot-sim: " << message << "\n" << kUsage << std::endl;
-    return false;
+void PrintHelp() {
+    std::cout << kUsage << " < SCRIPT\n"
+              << "Runs Pacelot on a headless screen and a virtual clock, driven by commands on\n"
+                 "standard input.\n"
+                 "options:\n"
+                 "  --registry FILE  the settings file (default: a new one, removed at the end)\n"
+                 "  --data FILE      the sessions database (default: $PACELOT_DATA, else a new\n"
+                 "                   one, removed at the end)\n"
+                 "  --lang XXXX      the interface language: 0409, 040C or 0407 (default: the\n"
+                 "                   locale's)\n"
+                 "  --appdir DIR     the application folder with the language modules (default:\n"
+                 "                   the build's)\n"
+                 "  --start YYYY-MM-DDTHH:MM:SS\n"
+                 "                   the local date and time the virtual clock starts at\n"
+                 "                   (default: 2026-01-05T08:00:00)\n"
+                 "  --help           this text\n"
+              << shell::sim::Simulator::Commands();
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+enum class Parsed { Run, Help, Refused };
+
+Parsed Refuse(const std::string& message) {
+    std::cerr << "pacelot-sim: " << message << "\n"
+              << kUsage << "\n"
+              << "pacelot-sim --help lists the options and commands" << std::endl;
+    return Parsed::Refused;
+}
+
+Parsed ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view name = argv[i];
+        if (name == "--help") {
+            return Parsed::Help;
+        }
         if (i + 1 >= argc || (name != "--registry" && name != "--data" && name != "--lang" &&
                               name != "--appdir" && name != "--start")) {
             return Refuse("unknown option or missing value: " + std::string(name));
@@ -112,7 +138,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.appDir = value;
         }
     }
-    return true;
+    return Parsed::Run;
 }
 
 // --data, else $PACELOT_DATA, else a store that goes with the private runtime folder: the
@@ -144,7 +170,12 @@ bool ApplyLanguage(const std::string& language) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options) || !ApplyLanguage(options.language)) {
+    Parsed parsed = ParseOptions(argc, argv, options);
+    if (parsed == Parsed::Help) {
+        PrintHelp();
+        return 0;
+    }
+    if (parsed == Parsed::Refused || !ApplyLanguage(options.language)) {
         return 2;
     }
     // Its own runtime folder: the simulator never meets a real running instance.

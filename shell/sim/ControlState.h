@@ -8,7 +8,7 @@
 
 namespace shell::sim {
 
-// The standard controls and popup menus of the platform.
+// The standard controls, popup menus and message boxes of the platform.
 void DescribePlatformControl(HWND window, std::u16string_view className, Json& json);
 // The application's own controls: the tab strip, the digit and counter displays and the
 // splits list.

@@ -1,4 +1,5 @@
 #include "platform/menu/PopupState.h"
+#include "platform/shelllib/ShellState.h"
 #include "shell/sim/ControlState.h"
 
 #include <vector>
@@ -60,6 +61,9 @@ void DescribePlatformControl(HWND window, std::u16string_view className, Json& j
         if (popup != nullptr && popup->window == window && popup->menu != nullptr) {
             DescribeMenu(popup->menu, json);
         }
+    } else if (std::optional<std::u16string> message =
+                   platform::shelllib::MessageBoxMessage(window)) {
+        json.Key("message").Value(std::u16string_view(*message));
     }
 }
 

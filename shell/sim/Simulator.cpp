@@ -62,6 +62,23 @@ Simulator::Simulator(platform::harness::Harness& harness, std::istream& input, s
     : harness_(harness), script_(harness.Screen(), harness.Clock()), input_(input), output_(output),
       errors_(errors) {}
 
+const char* Simulator::Commands() {
+    return "commands, one a line ('#' starts a comment):\n"
+           "  key K...            press and release each key in turn: 0-9, left, right, up,\n"
+           "                      down, enter, back, soft1, soft2, f8, f9, space, or one\n"
+           "                      printable character\n"
+           "  type TEXT           type the characters of TEXT\n"
+           "  wait MS             advance the virtual clock, firing every due timer in order\n"
+           "  tap X Y             pen down and up at a screen pixel\n"
+           "  clock HH:MM:SS.mmm  set the local time of day (the tick counter stays)\n"
+           "  shot FILE           write the screen as a PNG file\n"
+           "  dump                print one line of JSON describing the screen\n"
+           "  close               close the window as the window manager would: the program\n"
+           "                      ends and its session is interrupted, to be restored at the\n"
+           "                      next start\n"
+           "  quit                close the program (as the end of input does)\n";
+}
+
 void Simulator::Begin() {
     script_.Step([this] { return ReadCommand(); });
 }

@@ -1,17 +1,7 @@
-// The simulator's commands, one a line ('#' starts a comment), read while the program is
-// idle and carried out as steps of a harness script, so that the program handles what each
-// step causes before the next one:
-//   key K...            press and release each key in turn (KeyNames.h)
-//   type TEXT           type the characters of TEXT
-//   wait MS             advance the virtual clock, firing every due timer in order
-//   tap X Y             pen down and up at a screen pixel
-//   clock HH:MM:SS.mmm  set the local time of day (the tick counter stays)
-//   shot FILE           write the screen as a PNG file
-//   dump                print one line of JSON describing the screen (ScreenDump.h)
-//   close               close the window as the window manager would: the program ends and
-//                       its session is interrupted, to be restored at the next start
-//   quit                close the program (as the end of input does)
-// Unknown commands and bad arguments print an error line and are skipped. The trace of each
+// The simulator's commands (Simulator::Commands() lists them, as `pacelot-sim --help` shows
+// them), one a line, read while the program is idle and carried out as steps of a harness
+// script, so that the program handles what each step causes before the next one. Unknown
+// commands and bad arguments print an error line and are skipped. The trace of each
 // exception the program drops goes to the error stream too, before the next command.
 #pragma once
 
@@ -28,6 +18,9 @@ class Simulator {
 public:
     Simulator(platform::harness::Harness& harness, std::istream& input, std::ostream& output,
               std::ostream& errors);
+
+    // The commands, a line each with what it does.
+    static const char* Commands();
 
     // Adds the step that reads the next command.
     void Begin();

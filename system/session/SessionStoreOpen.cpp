@@ -51,22 +51,14 @@ std::string DamagedName(const std::string& path) {
     return name;
 }
 
-String FromPath(const std::string& path) {
-    return FromUtf8(path);
-}
-
-} // namespace
-
-// ---- The path ----
-
-namespace {
-
 std::string& CommandLinePath() {
     static std::string path;
     return path;
 }
 
 } // namespace
+
+// ---- The path ----
 
 void SessionStore::SetCommandLinePath(const std::string& path) {
     CommandLinePath() = path;
@@ -194,7 +186,7 @@ OpenResult SessionStore::Recreate() {
     if (result.kind != OpenResult::Kind::Ok) {
         return result;
     }
-    return {OpenResult::Kind::Recreated, Text(StoreMessage::MovedAside, FromPath(aside))};
+    return {OpenResult::Kind::Recreated, Text(StoreMessage::MovedAside, FromUtf8(aside))};
 }
 
 // ---- Messages ----
@@ -213,5 +205,5 @@ String SessionStore::CauseText() const {
 }
 
 String SessionStore::Text(StoreMessage message, const String& second) const {
-    return FillMessage(texts_(message), FromPath(path_), second);
+    return FillMessage(texts_(message), FromUtf8(path_), second);
 }

@@ -2,10 +2,10 @@
 // keys through xdotool, the mouse as the pen, and the window's pixels read back with xwd.
 #pragma once
 
-#include "tests/support/process/ChildProcess.h"
 #include "tests/desktop/Picture.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/desktop/XClient.h"
+#include "tests/support/process/ChildProcess.h"
 
 #include <functional>
 #include <initializer_list>
@@ -14,8 +14,8 @@
 
 namespace desktoptest {
 
-using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath, testsupport::Launch,
-    testsupport::Milliseconds, testsupport::RunToEnd;
+using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath,
+    testsupport::Launch, testsupport::Milliseconds, testsupport::RunToEnd;
 
 // The handheld's screen and the window's default scale.
 constexpr int kScreenWidth = 176;

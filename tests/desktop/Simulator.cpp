@@ -1,15 +1,15 @@
 #include "tests/desktop/Simulator.h"
 
-#include "tests/support/process/ChildProcess.h"
 #include "tests/desktop/PngFile.h"
+#include "tests/support/process/ChildProcess.h"
 
 #include <fstream>
 #include <stdexcept>
 
 namespace desktoptest {
 
-using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath, testsupport::Launch,
-    testsupport::Milliseconds, testsupport::RunToEnd;
+using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath,
+    testsupport::Launch, testsupport::Milliseconds, testsupport::RunToEnd;
 
 namespace {
 

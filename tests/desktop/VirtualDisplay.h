@@ -9,8 +9,8 @@
 
 namespace desktoptest {
 
-using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath, testsupport::Launch,
-    testsupport::Milliseconds, testsupport::RunToEnd;
+using testsupport::ChildProcess, testsupport::Finished, testsupport::FindOnPath,
+    testsupport::Launch, testsupport::Milliseconds, testsupport::RunToEnd;
 
 class VirtualDisplay {
 public:

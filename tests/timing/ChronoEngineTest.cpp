@@ -15,7 +15,8 @@ const Lines chronometerCleared{
 class ChronoEngineTest : public TimingTest {
 protected:
     LONG Create(TimerKind kind) {
-        return engine_->CreateTimer(static_cast<LONG>(kind), host_, host_, host_, host_, host_, host_);
+        return engine_->CreateTimer(static_cast<LONG>(kind), host_, host_, host_, host_, host_,
+                                    host_);
     }
     // What the host does when it adds a page.
     LONG AddPage(TimerKind kind) {
@@ -175,8 +176,8 @@ TEST_F(ChronoEngineTest, TimersAreEnumeratedInIdentifierOrder) {
     while (timers->MoveNext()) {
         kinds.push_back(ClassCast<ChronoBase>(timers->Current())->GetKind());
     }
-    EXPECT_EQ(kinds,
-              (std::vector<TimerKind>{TimerKind::Clock, TimerKind::Chronometer, TimerKind::CountDown}));
+    EXPECT_EQ(kinds, (std::vector<TimerKind>{TimerKind::Clock, TimerKind::Chronometer,
+                                             TimerKind::CountDown}));
 }
 
 TEST_F(ChronoEngineTest, NewCountDownOpensInItsEditorAndTogglesOutOfIt) {

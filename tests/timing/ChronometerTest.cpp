@@ -151,6 +151,20 @@ TEST_F(ChronometerTest, SplitsOpenASeriesThenListTruncatedTimesAndDeltas) {
         << "a new run opens a new series";
 }
 
+// A last split of 0 means "no split yet in this run", so splits taken while the time still
+// reads 0 each open a series, and so does the first split after them.
+TEST_F(ChronometerTest, SplitsAtElapsedTimeZeroEachOpenANewSeries) {
+    const Lines lists{"Series", "Split"};
+    timer_->StartPause();
+    timer_->Split();
+    timer_->Split();
+    Advance(500);
+    timer_->Split();
+    Advance(10);
+    timer_->Split();
+    EXPECT_EQ(Log(lists), (Lines{"Series 0", "Series 0", "Series 500", "Split 510 +10 h"}));
+}
+
 TEST_F(ChronometerTest, ThousandsOfSplitsKeepTheirDeltas) {
     timer_->StartPause();
     Advance(1);

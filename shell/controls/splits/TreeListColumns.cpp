@@ -84,6 +84,28 @@ void CTreeListCtrl::FitFirstColumn() {
     }
 }
 
+void CTreeListCtrl::SetColumnFont(int column, HFONT font) {
+    if (column < 0) {
+        return;
+    }
+    auto index = static_cast<std::size_t>(column);
+    if (index >= columnFonts_.size()) {
+        columnFonts_.resize(index + 1, nullptr);
+    }
+    if (columnFonts_[index] != font) {
+        columnFonts_[index] = font;
+        InvalidateRect(Tree(), nullptr, FALSE);
+    }
+}
+
+HFONT CTreeListCtrl::ColumnFont(int column) const {
+    auto index = static_cast<std::size_t>(column);
+    if (column >= 0 && index < columnFonts_.size() && columnFonts_[index] != nullptr) {
+        return columnFonts_[index];
+    }
+    return reinterpret_cast<HFONT>(SendMessageW(Tree(), WM_GETFONT, 0, 0));
+}
+
 // Column 0 always stays first: it is neither dragged nor displaced by a drop.
 bool CTreeListCtrl::RefusesDrag(const NMHDR& notification) const {
     const auto& header = reinterpret_cast<const NMHEADERW&>(notification);

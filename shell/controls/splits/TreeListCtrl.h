@@ -5,9 +5,9 @@
 //   TreeListCtrl.cpp        creation, the container's messages, layout, sideways scrolling
 //   TreeListChildren.cpp    the messages of the tree and the header
 //   TreeListRows.cpp        rows following the tree's nodes and the header's columns, cells
-//   TreeListColumns.cpp     column extents, column 0's width, header drags, clicks in rows
-//   TreeListDraw.cpp        drawing the rows' cells through custom draw
-//   TreeListBackground.cpp  painting the tree off-screen, with the picture behind it
+//   TreeListColumns.cpp     column extents and fonts, column 0's width, header drags, clicks in
+//   rows TreeListDraw.cpp        drawing the rows' cells through custom draw TreeListBackground.cpp
+//   painting the tree off-screen, with the picture behind it
 #pragma once
 
 #include "shell/controls/splits/TreeListCell.h"
@@ -52,6 +52,11 @@ public:
     void SetBackground(HBITMAP picture);
     void SetHeaderHeight(int height);
     void SetItemHeight(int height);
+    // The font of a column's cells instead of the tree's (null goes back to the tree's); the
+    // caller keeps it alive while it is set. A styled cell keeps its style's font.
+    void SetColumnFont(int column, HFONT font);
+    // The font a column's unstyled cells are drawn in.
+    HFONT ColumnFont(int column) const;
 
     HWND Tree() const { return tree_.Window(); }
     HWND Header() const { return header_.Window(); }
@@ -116,7 +121,7 @@ private:
     // Drawing.
     LRESULT OnCustomDraw(NMTVCUSTOMDRAW& draw);
     void DrawRow(const NMTVCUSTOMDRAW& draw);
-    void DrawCell(HDC dc, const CellData& cell, RECT rect, COLORREF colour);
+    void DrawCell(HDC dc, const CellData& cell, std::size_t column, RECT rect, COLORREF colour);
     HFONT StyledFont(DWORD style);
     void ForgetStyledFonts();
     void PaintTree(HDC given);
@@ -133,6 +138,7 @@ private:
     HBITMAP picture_ = nullptr;
     SIZE pictureSize_{};
     std::map<DWORD, HFONT> styledFonts_;
+    std::vector<HFONT> columnFonts_;
     // The node being drawn: its state flags and label rectangle, between its pre-paint and
     // its post-paint.
     UINT drawnState_ = 0;

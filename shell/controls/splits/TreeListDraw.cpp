@@ -76,11 +76,12 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
         }
         const CellData& cell = row[column];
         COLORREF colour = (cell.mask & TLCF_COLOR) != 0 ? cell.colour : draw.clrText;
-        DrawCell(dc, cell, rect, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colour);
+        DrawCell(dc, cell, column, rect, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colour);
     }
 }
 
-void CTreeListCtrl::DrawCell(HDC dc, const CellData& cell, RECT rect, COLORREF colour) {
+void CTreeListCtrl::DrawCell(HDC dc, const CellData& cell, std::size_t column, RECT rect,
+                             COLORREF colour) {
     if ((cell.mask & TLCF_IMAGE) != 0) {
         HIMAGELIST images = NormalImages(Tree());
         int width = 0;
@@ -100,9 +101,8 @@ void CTreeListCtrl::DrawCell(HDC dc, const CellData& cell, RECT rect, COLORREF c
     }
     rect.left += kTextIndent;
     SetTextColor(dc, colour);
-    HFONT font = (cell.mask & TLCF_STYLE) != 0
-                     ? StyledFont(cell.style)
-                     : reinterpret_cast<HFONT>(SendMessageW(Tree(), WM_GETFONT, 0, 0));
+    HFONT font = (cell.mask & TLCF_STYLE) != 0 ? StyledFont(cell.style)
+                                               : ColumnFont(static_cast<int>(column));
     HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if ((cell.mask & TLCF_FORMAT) != 0) {

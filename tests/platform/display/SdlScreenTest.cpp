@@ -2,6 +2,7 @@
 // the fit in a resized window, text input and the keys that stand in for the handheld's.
 
 #include "platform/display/SdlScreen.h"
+#include "platform/clock/Clock.h"
 #include "platform/display/Keys.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <vector>
 
 namespace platform::display {
@@ -63,6 +65,20 @@ TEST(SdlScreen, PresentsOnlyTheChangedRectanglesScaledWithoutSmoothing) {
     EXPECT_EQ(screen->WindowPixel(23, 21), 0x000000FFu); // a hard edge: 2 x 2 copies
     EXPECT_EQ(screen->WindowPixel(24, 20), 0u);          // outside: not presented
     EXPECT_EQ(screen->WindowPixel(20, 22), 0u);
+}
+
+// Another thread's wake-up ends SDL's wait, and the event it leaves becomes no input.
+TEST(SdlScreen, AWakeUpFromAnotherThreadEndsTheWaitAndIsNoInput) {
+    auto screen = OpenDummy();
+    ASSERT_NE(screen, nullptr);
+    while (screen->NextInput()) {
+    }
+    ULONGLONG deadline = GetTickCount64() + 60000;
+    auto waker = std::async(std::launch::async, [&screen] { screen->Wake(); });
+    EXPECT_EQ(screen->Wait(deadline), WaitResult::Woken);
+    waker.get();
+    EXPECT_LT(GetTickCount64(), deadline);
+    EXPECT_EQ(screen->NextInput(), std::nullopt);
 }
 
 TEST(SdlScreen, OnlyARealVideoDriverOpensAWindowForPeople) {

@@ -1,15 +1,20 @@
 #include "platform/instance/Instance.h"
 
 #include "platform/harness/Harness.h"
+#include "platform/harness/LiveResources.h"
+#include "platform/instance/InstanceSocket.h"
 #include "platform/window/Window.h"
+#include "tests/support/instance/InstancePeer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -17,6 +22,7 @@ using platform::harness::Harness;
 using platform::instance::InstanceListener;
 using platform::instance::IsolatedRuntimeFolder;
 using platform::instance::SendToRunningInstance;
+using Peer = testsupport::InstancePeer;
 
 constexpr const char16_t* kName = u"InstanceTestName";
 constexpr UINT kActivate = 2024;
@@ -52,14 +58,16 @@ protected:
                           [message] { return SendToRunningInstance(kName, message, kWaitMs); });
     }
 
-    // Plays the running instance's loop for one request.
-    void ServeOne(InstanceListener& listener) {
-        ASSERT_TRUE(listener.WaitForRequest(kWaitMs));
-        listener.ServeWaiting();
+    // Plays the running instance's loop for the next request: once the listener's thread
+    // has handed it over, the GUI thread delivers it in its next message retrieval.
+    void ServeNext(InstanceListener& listener) {
+        ASSERT_TRUE(listener.WaitForHandedOver(++handedOver, kWaitMs));
+        harness.PumpUntilIdle();
     }
 
     IsolatedRuntimeFolder folder;
     Harness harness;
+    std::size_t handedOver = 0;
 };
 
 TEST_F(InstanceTest, RequestReachesTheWindowOfTheClassInTheForeground) {
@@ -71,24 +79,97 @@ TEST_F(InstanceTest, RequestReachesTheWindowOfTheClassInTheForeground) {
     SetForegroundWindow(other);
 
     auto answer = SendFromSecond(kActivate);
-    ServeOne(*listener);
+    ServeNext(*listener);
 
     EXPECT_EQ(answer.get(), std::optional<LRESULT>(77));
     EXPECT_EQ(received, 1);
     EXPECT_EQ(GetForegroundWindow(), target);
 }
 
-TEST_F(InstanceTest, ThreadTimerServesRequestsInVirtualTime) {
+// Listening sets no timer, so an idle program is never woken by it; a request is delivered
+// in the GUI thread's next message retrieval, whichever loop makes it.
+TEST_F(InstanceTest, NothingPollsAndARequestWaitsForTheNextRetrieval) {
     auto listener = InstanceListener::Listen(kName, kName, {kActivate});
     ASSERT_NE(listener, nullptr);
     CreateTarget();
+    harness.PumpUntilIdle();
+    EXPECT_EQ(platform::harness::CountLiveResources().timers, 0u);
 
     auto answer = SendFromSecond(kActivate);
-    ASSERT_TRUE(listener->WaitForRequest(kWaitMs));
-    harness.Advance(InstanceListener::kServePeriod);
+    ASSERT_TRUE(listener->WaitForHandedOver(1, kWaitMs));
+    EXPECT_EQ(received, 0);
+    MSG msg{};
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(answer.get(), std::optional<LRESULT>(77));
+}
+
+// Silent peers and one that drips part of a request hold nothing up: the real request is
+// read beside them and answered at once.
+TEST_F(InstanceTest, SilentAndDrippingPeersDoNotDelayAHandOver) {
+    auto listener = InstanceListener::Listen(kName, kName, {kActivate});
+    ASSERT_NE(listener, nullptr);
+    CreateTarget();
+    Peer silent(kName);
+    Peer quiet(kName);
+    Peer dripping(kName);
+    ASSERT_TRUE(silent.Connected() && quiet.Connected() && dripping.Connected());
+    ASSERT_TRUE(dripping.Drip(kActivate, 5));
+    ASSERT_TRUE(listener->WaitForOpenConnections(3, kWaitMs));
+
+    auto answer = SendFromSecond(kActivate);
+    ServeNext(*listener);
 
     EXPECT_EQ(answer.get(), std::optional<LRESULT>(77));
     EXPECT_EQ(received, 1);
+    EXPECT_TRUE(listener->WaitForOpenConnections(3, kWaitMs));
+}
+
+// Beyond the pending limit a connection is refused at once as busy; a second start asks
+// again until its time is up, and comes through once one of those waiting has gone.
+TEST_F(InstanceTest, ConnectionsBeyondThePendingLimitAreRefusedAsBusy) {
+    auto listener = InstanceListener::Listen(kName, kName, {kActivate}, {2, kWaitMs});
+    ASSERT_NE(listener, nullptr);
+    CreateTarget();
+    auto first = std::make_unique<Peer>(kName);
+    Peer second(kName);
+    ASSERT_TRUE(listener->WaitForOpenConnections(2, kWaitMs));
+
+    Peer refused(kName);
+    EXPECT_TRUE(refused.ToldBusyWithin(kWaitMs));
+    constexpr DWORD kShortWaitMs = 120;
+    EXPECT_EQ(SendToRunningInstance(kName, kActivate, kShortWaitMs), std::nullopt);
+
+    auto answer = SendFromSecond(kActivate);
+    first.reset();
+    ServeNext(*listener);
+    EXPECT_EQ(answer.get(), std::optional<LRESULT>(77));
+}
+
+// The budget is for the whole request: a peer that keeps dripping bytes is dropped when it
+// runs out, however regularly it sends.
+TEST_F(InstanceTest, APeerIsDroppedWhenItsBudgetRunsOut) {
+    constexpr DWORD kBudgetMs = 40;
+    auto listener = InstanceListener::Listen(kName, kName, {kActivate}, {4, kBudgetMs});
+    ASSERT_NE(listener, nullptr);
+    CreateTarget();
+    Peer silent(kName);
+    Peer dripping(kName);
+    auto drips = std::async(std::launch::async, [&dripping] {
+        std::size_t sent = 0;
+        while (sent < sizeof(platform::instance::Request) && dripping.Drip(kActivate, 1)) {
+            ++sent;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kBudgetMs / 2));
+        }
+        return sent;
+    });
+
+    EXPECT_TRUE(silent.ClosedWithin(kWaitMs));
+    EXPECT_TRUE(listener->WaitForOpenConnections(0, kWaitMs));
+    EXPECT_LT(drips.get(), sizeof(platform::instance::Request));
+    EXPECT_FALSE(listener->WaitForHandedOver(1, 0));
+    harness.PumpUntilIdle();
+    EXPECT_EQ(received, 0);
 }
 
 TEST_F(InstanceTest, RefusedRequestsGetNoAnswer) {
@@ -97,9 +178,10 @@ TEST_F(InstanceTest, RefusedRequestsGetNoAnswer) {
     CreateTarget();
 
     auto answer = SendFromSecond(kOther);
-    ServeOne(*listener);
 
     EXPECT_EQ(answer.get(), std::nullopt);
+    EXPECT_FALSE(listener->WaitForHandedOver(1, 0));
+    harness.PumpUntilIdle();
     EXPECT_EQ(received, 0);
 }
 
@@ -108,7 +190,7 @@ TEST_F(InstanceTest, WithoutTheWindowTheAnswerIsZero) {
     ASSERT_NE(listener, nullptr);
 
     auto answer = SendFromSecond(kActivate);
-    ServeOne(*listener);
+    ServeNext(*listener);
 
     EXPECT_EQ(answer.get(), std::optional<LRESULT>(0));
 }
@@ -130,7 +212,7 @@ TEST_F(InstanceTest, ListeningReplacesAStaleSocketFile) {
     ASSERT_NE(listener, nullptr);
     CreateTarget();
     auto answer = SendFromSecond(kActivate);
-    ServeOne(*listener);
+    ServeNext(*listener);
     EXPECT_EQ(answer.get(), std::optional<LRESULT>(77));
 }
 

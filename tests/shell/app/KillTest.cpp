@@ -9,7 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -72,16 +71,19 @@ TEST(KillTest, NoSplitThatADumpShowedIsLost) {
     platform::instance::IsolatedRuntimeFolder folder;
     const std::string data = folder.Path() + "/sessions.db";
     std::mt19937 random(15);
-    std::uniform_int_distribution<int> killAfterUs(0, 60'000);
+    // The kill comes after a random number of the round's dumps, and then a random few
+    // milliseconds more while the simulator goes on with the next split: the moment follows
+    // the simulator's own pace, however fast the build.
+    std::uniform_int_distribution<int> dumpsBeforeKill(0, kSplitsPerRound);
+    std::uniform_int_distribution<int> extraMs(0, 4);
     std::vector<std::string> shown;
+    int killedRunning = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Launch launch({PACELOT_SIMULATOR, "--data", data, "--registry", folder.Path() + "/reg",
                        "--start", StartOfRound(round)});
         launch.inputFile = Script(folder.Path(), round == 0);
         launch.captureOutput = true;
-        auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::microseconds(killAfterUs(random));
         ChildProcess simulator(launch);
         std::optional<std::string> restored = simulator.ReadLine(Milliseconds(10'000));
         ASSERT_TRUE(restored.has_value()) << "no first dump";
@@ -89,18 +91,22 @@ TEST(KillTest, NoSplitThatADumpShowedIsLost) {
         ASSERT_GE(rows.size(), shown.size());
         EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + shown.size()), shown);
         shown = rows;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::optional<std::string> line = simulator.ReadLine(Milliseconds(1));
-            if (line) {
-                shown = SplitRows(*line);
-            } else if (!simulator.Running()) {
+        for (int dumps = dumpsBeforeKill(random); dumps > 0; --dumps) {
+            std::optional<std::string> line = simulator.ReadLine(Milliseconds(10'000));
+            if (!line) {
                 break;
             }
+            shown = SplitRows(*line);
         }
+        if (std::optional<std::string> line = simulator.ReadLine(Milliseconds(extraMs(random)))) {
+            shown = SplitRows(*line);
+        }
+        killedRunning += simulator.Running() ? 1 : 0;
         simulator.Kill();
         ASSERT_EQ(IntegrityCheck(data), "ok");
     }
     EXPECT_GT(shown.size(), static_cast<std::size_t>(kRounds)) << "the rounds took splits";
+    EXPECT_GT(killedRunning, kRounds / 2) << "most kills came in the middle of a burst";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "res/resource.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -14,76 +16,60 @@ using platform::harness::CountLiveResources;
 using platform::harness::LiveResources;
 using platform::harness::Script;
 
-class LeakTest;
+class LeakTest : public ProgramFixture {
+protected:
+    // Counts what is alive now, and again after the steps the test queues meanwhile.
+    void Mark() {
+        script.Call([before = before_] { *before = CountLiveResources(); });
+    }
+    void ExpectBackToMark() {
+        script.Call([before = before_] {
+            EXPECT_EQ(CountLiveResources(), *before) << "left alive after it closed";
+        });
+    }
 
-struct LeakCase {
-    const char* what;
-    // Brings the program to where the case starts (not counted).
-    void (*prepare)(LeakTest&);
-    // Opens the thing and closes it again.
-    void (*cycle)(LeakTest&);
+private:
+    std::shared_ptr<LiveResources> before_ = std::make_shared<LiveResources>();
 };
 
-class LeakTest : public ProgramFixture, public testing::WithParamInterface<LeakCase> {
-public:
-    Script& Steps() { return script; }
-    using ProgramFixture::AddAcceptedPage;
-    using ProgramFixture::Command;
-};
-
-void Nothing(LeakTest&) {}
-
-void SecondPage(LeakTest& test) {
-    test.AddAcceptedPage();
-}
-
-void PageWithSplits(LeakTest& test) {
-    test.AddAcceptedPage().Press('1').Advance(1200).Press('3').Press('3').Press('2');
-    test.Command(ID_CLOSE_TAB);
-}
-
-void About(LeakTest& test) {
-    test.Command(ID_ABOUT).Press(VK_ESCAPE);
-}
-
-void Parameters(LeakTest& test) {
-    test.Command(ID_PARAMETERS).Press(VK_F1);
-}
-
-void CancelledNewPage(LeakTest& test) {
-    test.Steps().Press(VK_F9).Press(VK_F2);
-}
-
-void Language(LeakTest& test) {
-    test.Command(ID_LANGUAGE).Press(VK_F1);
-}
-
-void QuitQuestion(LeakTest& test) {
-    test.Command(ID_QUIT).Press(VK_F2);
-}
-
-void SoftKeyMenu(LeakTest& test) {
-    test.Steps().Press(VK_F2).Press(VK_ESCAPE);
-}
-
-TEST_P(LeakTest, NothingOutlivesWhatWasClosed) {
-    GetParam().prepare(*this);
-    auto before = std::make_shared<LiveResources>();
-    script.Call([before] { *before = CountLiveResources(); });
-    GetParam().cycle(*this);
-    script.Call(
-        [before] { EXPECT_EQ(CountLiveResources(), *before) << "left alive after it closed"; });
+// A page with splits in its list, closed again; the second page's tab strip stays.
+TEST_F(LeakTest, NothingOutlivesAClosedPage) {
+    AddAcceptedPage();
+    Mark();
+    AddAcceptedPage().Press('1').Advance(1200).Press('3').Press('3').Press('2');
+    Command(ID_CLOSE_TAB);
+    ExpectBackToMark();
     EXPECT_EQ(Run(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Closed, LeakTest,
-                         testing::Values(LeakCase{"Page", &SecondPage, &PageWithSplits},
-                                         LeakCase{"AboutDialog", &Nothing, &About},
-                                         LeakCase{"ParametersDialog", &Nothing, &Parameters},
-                                         LeakCase{"CancelledNewPage", &Nothing, &CancelledNewPage},
-                                         LeakCase{"LanguageDialog", &Nothing, &Language},
-                                         LeakCase{"QuitQuestion", &Nothing, &QuitQuestion},
-                                         LeakCase{"SoftKeyMenu", &Nothing, &SoftKeyMenu}),
-                         [](const auto& info) { return std::string(info.param.what); });
+struct DialogCase {
+    const char* what;
+    std::optional<UINT> command; // sent first, as the menu would
+    std::vector<UINT> keys;      // then pressed, the last one closing what opened
+};
+
+class DialogLeakTest : public LeakTest, public testing::WithParamInterface<DialogCase> {};
+
+TEST_P(DialogLeakTest, NothingOutlivesAClosedDialog) {
+    Mark();
+    if (GetParam().command) {
+        Command(*GetParam().command);
+    }
+    for (UINT key : GetParam().keys) {
+        script.Press(key);
+    }
+    ExpectBackToMark();
+    EXPECT_EQ(Run(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closed, DialogLeakTest,
+    testing::Values(DialogCase{"About", ID_ABOUT, {VK_ESCAPE}},
+                    DialogCase{"Parameters", ID_PARAMETERS, {VK_F1}},
+                    DialogCase{"CancelledNewPage", std::nullopt, {VK_F9, VK_F2}},
+                    DialogCase{"Language", ID_LANGUAGE, {VK_F1}},
+                    DialogCase{"QuitQuestion", ID_QUIT, {VK_F2}},
+                    DialogCase{"SoftKeyMenu", std::nullopt, {VK_F2, VK_ESCAPE}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -16,16 +16,18 @@ using RowList = std::vector<Row>;
 class PageTest : public ProgramFixture {};
 
 TEST_F(PageTest, EachRunOpensASeriesOfSplits) {
-    script.Press('1').Advance(1500).Press('3').Advance(1000).Press('3').Call([] {
+    script.Press('1').Advance(1500).Press('3').Advance(1000).Press('3').Advance(250).Press('3');
+    script.Call([] {
         EXPECT_EQ(Rows(0), (RowList{{0, {u"+T1", u"", u""}, true},
                                     {1, {u"S1", u"00:01:50", u""}, false},
-                                    {1, {u"S2", u"00:02:50", u"00:01:00"}, false}}));
+                                    {1, {u"S2", u"00:02:50", u"00:01:00"}, false},
+                                    {1, {u"S3", u"00:02:75", u"00:00:25"}, false}}));
     });
     script.Press('2').Press('1').Advance(500).Press('3').Call([] {
         RowList rows = Rows(0);
-        ASSERT_EQ(rows.size(), 5u);
-        EXPECT_EQ(rows[3], (Row{0, {u"+T2", u"", u""}, true}));
-        EXPECT_EQ(rows[4], (Row{1, {u"S1", u"00:00:50", u""}, false}));
+        ASSERT_EQ(rows.size(), 6u);
+        EXPECT_EQ(rows[4], (Row{0, {u"+T2", u"", u""}, true}));
+        EXPECT_EQ(rows[5], (Row{1, {u"S1", u"00:00:50", u""}, false}));
     });
     EXPECT_EQ(Run(), 0);
 }
@@ -83,17 +85,6 @@ void ChooseLanguage(const char16_t* name) {
         }
     }
     ADD_FAILURE() << "no such language";
-}
-
-std::u16string MenuCaption(HMENU menu, UINT command) {
-    WCHAR text[64] = {};
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_TYPE;
-    info.dwTypeData = text;
-    info.cch = static_cast<UINT>(std::size(text));
-    GetMenuItemInfoW(menu, command, FALSE, &info);
-    return text;
 }
 
 std::u16string HeaderText(int page, int column) {

@@ -102,6 +102,17 @@ std::u16string ProgramFixture::CounterText(int page) {
     return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
 }
 
+std::u16string ProgramFixture::MenuCaption(HMENU menu, UINT command) {
+    WCHAR text[64] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_TYPE;
+    info.dwTypeData = text;
+    info.cch = static_cast<UINT>(std::size(text));
+    GetMenuItemInfoW(menu, command, FALSE, &info);
+    return text;
+}
+
 platform::harness::Script& ProgramFixture::Command(UINT command) {
     return script.Call([command] { PostMessageW(Frame().Window(), WM_COMMAND, command, 0); });
 }

@@ -41,6 +41,8 @@ public:
     static RECT ActivePageRect();
     static std::vector<shell::TreeListRowState> Rows(int page);
     static std::u16string CounterText(int page);
+    // The caption of a command in one of the frame's popups.
+    static std::u16string MenuCaption(HMENU menu, UINT command);
 
 protected:
     ProgramFixture();

@@ -1,8 +1,13 @@
 #include "ProgramFixture.h"
 
 #include "res/resource.h"
+#include "shell/ShellMessages.h"
 #include "shell/WinMain.h"
 #include "shell/dialogs/OpenDialogList.h"
+#include "tests/support/instance/InstancePeer.h"
+
+#include <memory>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,8 +15,6 @@
 extern char** environ;
 
 namespace {
-
-class SecondInstanceTest : public ProgramFixture {};
 
 // Starts the real program; it shares this process's runtime folder (XDG_RUNTIME_DIR).
 pid_t StartProgram() {
@@ -32,18 +35,38 @@ int ExitCodeOf(pid_t child) {
     return WEXITSTATUS(status);
 }
 
+using Peers = std::vector<std::unique_ptr<testsupport::InstancePeer>>;
+
+// Programs of the same user stuck on the socket: some silent, one that sent part of a
+// request and stopped.
+Peers StuckPeers(int count) {
+    Peers peers;
+    for (int i = 0; i < count; ++i) {
+        peers.push_back(std::make_unique<testsupport::InstancePeer>(shell::kInstanceName));
+        EXPECT_TRUE(peers.back()->Connected());
+    }
+    if (!peers.empty()) {
+        EXPECT_TRUE(peers.back()->Drip(WM_ACTIVATEINSTANCE, 5));
+    }
+    return peers;
+}
+
+class SecondInstanceTest : public ProgramFixture, public testing::WithParamInterface<int> {};
+
 // While the About dialog is open, a second start brings the dialog forward, gets its answer
-// and exits with 0 without opening any window.
-TEST_F(SecondInstanceTest, HandsOverToTheRunningInstance) {
+// and exits with 0 without opening any window, whatever peers are stuck on the socket.
+TEST_P(SecondInstanceTest, HandsOverToTheRunningInstance) {
     auto child = std::make_shared<pid_t>(-1);
-    Command(ID_ABOUT).Call([child] {
+    auto peers = std::make_shared<Peers>();
+    Command(ID_ABOUT).Call([child, peers, stuck = GetParam()] {
         SetForegroundWindow(Frame().Window());
+        *peers = StuckPeers(stuck);
         *child = StartProgram();
         ASSERT_GT(*child, 0);
         ASSERT_TRUE(shell::WaitForHandOver(shell::kHandOverTimeoutMs));
     });
-    // The hand-over is answered on the next serving of the listener.
-    script.Advance(platform::instance::InstanceListener::kServePeriod).Call([child] {
+    // The hand-over is delivered in the loop's next message retrieval, before the next step.
+    script.Call([child] {
         EXPECT_EQ(ExitCodeOf(*child), 0);
         HWND about = GetTopDialogWindow();
         ASSERT_NE(about, nullptr);
@@ -52,5 +75,7 @@ TEST_F(SecondInstanceTest, HandsOverToTheRunningInstance) {
     script.Press(VK_ESCAPE);
     EXPECT_EQ(Run(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(StuckPeers, SecondInstanceTest, testing::Values(0, 3));
 
 } // namespace

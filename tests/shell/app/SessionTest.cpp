@@ -6,6 +6,7 @@
 #include "platform/shelllib/ShellState.h"
 #include "res/resource.h"
 #include "resources/ResourceManager.h"
+#include "shell/dialogs/OpenDialogList.h"
 #include "system/ApplicationSettings.h"
 #include "system/session/SessionStore.h"
 
@@ -32,16 +33,6 @@ protected:
         return Frame().GetEngine()->Get(Frame().Page(page)->TimerId());
     }
     static LONGLONG Shown(int page) { return Timer(page)->GetTime().GetTotalMilliseconds(); }
-    static std::u16string StartCaption() {
-        WCHAR text[64] = {};
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_TYPE;
-        info.dwTypeData = text;
-        info.cch = static_cast<UINT>(std::size(text));
-        GetMenuItemInfoW(Frame().ActionPopup(), ID_START, FALSE, &info);
-        return text;
-    }
     static std::string Csv() {
         std::ostringstream out;
         EXPECT_TRUE(Frame().Store().ExportCsv(Frame().SessionId(), out));
@@ -70,7 +61,7 @@ TEST_F(SessionTest, AnInterruptedSessionComesBackAsItWas) {
                                     {1, {u"S2", u"00:02:50", u"00:01:00"}, false}}));
         EXPECT_EQ(Timer(0)->GetState(), ChronoState::Running);
         EXPECT_EQ(Shown(0), 2'500 + 400 + 700 + 60'000) << "the time away is counted";
-        EXPECT_EQ(StartCaption(), u"Pause");
+        EXPECT_EQ(MenuCaption(Frame().ActionPopup(), ID_START), u"Pause");
         EXPECT_EQ(Timer(1)->GetState(), ChronoState::Paused);
         EXPECT_EQ(Shown(1), 400);
         EXPECT_EQ(CounterText(1), u"0 kCal") << "its own unit";
@@ -202,6 +193,23 @@ TEST_F(SessionTest, ProfilesComeBackAndNamesSurviveInEveryScript) {
         EXPECT_EQ(Frame().Page(0)->Profile().age, 51) << "the stored profile, not the default";
         std::string csv = Csv();
         EXPECT_NE(csv.find("\"Zoë O'Brien-Straß, \"\"Jr\"\"0\""), std::string::npos) << csv;
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(SessionTest, AnEditedProfileComesBackAndNotTheDefaults) {
+    Command(ID_PARAMETERS).Call([] {
+        HWND dialog = GetTopDialogWindow();
+        ASSERT_NE(dialog, nullptr);
+        SetDlgItemTextW(dialog, IDC_NAME, u"Gaëlle");
+        SetDlgItemTextW(dialog, IDC_AGE, u"44");
+    });
+    script.Press(VK_F1);
+    EXPECT_EQ(Run(), 0);
+    script.Call([] {
+        EXPECT_EQ(Tabs(), std::vector<std::u16string>{u"Gaëlle"});
+        EXPECT_EQ(Frame().Page(0)->Profile().age, 44);
+        EXPECT_EQ(ApplicationSettings::ReadLong(u"OptionAge", 0), 0) << "no default was saved";
     });
     EXPECT_EQ(Run(), 0);
 }

@@ -24,6 +24,16 @@ protected:
     std::ostringstream errors;
 };
 
+TEST_F(SimulatorTest, DumpShowsTheMessageOfAMessageBox) {
+    RunCommands("key soft1 up enter\ndump\nkey back\n"); // Menu > Quit, then Cancel
+    EXPECT_NE(
+        output.str().find(R"("class":"MessageBox","id":0,"text":"Pacelot","rect":[0,20,176,180],)"
+                          R"("focus":true,"message":"Do you really want to close all timers )"
+                          R"(and quit the application ?")"),
+        std::string::npos)
+        << output.str();
+}
+
 // The settings file lies under a plain file, so storing the unit fails; the box that says so
 // after the first failure is closed before the second.
 TEST_F(SimulatorTest, DroppedExceptionsGoToTheErrorStream) {

@@ -80,7 +80,8 @@ TEST_F(TabStripTest, FirstTabIsSelectedWithNotificationsAndLaterOnesOnlyWhenAske
     EXPECT_EQ(parent_.Take(), (std::vector<Notification>{{SPVTN_INSERTED, {0, -1, -1}},
                                                          {SPVTN_SELCHANGING, {-1, 0, -1, -1}},
                                                          {SPVTN_SELCHANGE, {-1, 0, -1, -1}}}));
-    EXPECT_EQ(strip_.InsertTab(5, new CSPVTabItem(u"B", -1, {}), Select::No), 1) << "clamped to the end";
+    EXPECT_EQ(strip_.InsertTab(5, new CSPVTabItem(u"B", -1, {}), Select::No), 1)
+        << "clamped to the end";
     EXPECT_EQ(parent_.Take(), (std::vector<Notification>{{SPVTN_INSERTED, {1, -1, -1}}}));
     EXPECT_EQ(strip_.GetSelection(), 0);
 
@@ -157,7 +158,12 @@ TEST_F(TabStripTest, DeletingMovesTheSelectionAsAsked) {
          MoveSelection::Yes,
          u"Name2",
          {{SPVTN_DELETING, {0, -1, -1}}}},
-        {"after the selection", 0, 2, MoveSelection::Yes, u"Name0", {{SPVTN_DELETING, {2, -1, -1}}}},
+        {"after the selection",
+         0,
+         2,
+         MoveSelection::Yes,
+         u"Name0",
+         {{SPVTN_DELETING, {2, -1, -1}}}},
         {"selected and last, not moved: none",
          2,
          2,
@@ -205,7 +211,8 @@ TEST_F(TabStripTest, DeletionIsRefusedOutOfRangeOrWhenTheParentCancels) {
     parent_.answers[SPVTN_DELETING] = 1;
     EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::Yes), 0);
     EXPECT_EQ(strip_.GetItemCount(), 2);
-    EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::No), 1) << "unasked, the parent cannot refuse";
+    EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::No), 1)
+        << "unasked, the parent cannot refuse";
 
     parent_.answers.clear();
     EXPECT_EQ(strip_.DeleteTab(0, MoveSelection::Yes, AskParent::Yes), 1);
@@ -397,7 +404,8 @@ TEST_F(TabStripTest, FitLayoutNarrowsTheOtherTabsToFit) {
     CSPVTabCtrl natural;
     ASSERT_TRUE(natural.Create(parent_.Handle(), RECT{0, 30, 2000, 50}, WS_CHILD | WS_VISIBLE, 8));
     for (int i = 0; i < 8; ++i) {
-        natural.InsertTab(i, new CSPVTabItem(TabName(i), -1, {}), i == 3 ? Select::Yes : Select::No);
+        natural.InsertTab(i, new CSPVTabItem(TabName(i), -1, {}),
+                          i == 3 ? Select::Yes : Select::No);
     }
     EXPECT_EQ(natural.GetItem(3)->GetRect().right - natural.GetItem(3)->GetRect().left,
               selectedWidth)

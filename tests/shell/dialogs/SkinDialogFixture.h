@@ -32,8 +32,8 @@ protected:
         description.lpfnWndProc = DefWindowProcW;
         description.lpszClassName = u"DialogOwner";
         RegisterClassW(&description);
-        owner = CreateWindowExW(0, u"DialogOwner", u"Owner", WS_POPUP | WS_VISIBLE, 0, 20, 176,
-                                180, nullptr, nullptr, nullptr, nullptr);
+        owner = CreateWindowExW(0, u"DialogOwner", u"Owner", WS_POPUP | WS_VISIBLE, 0, 20, 176, 180,
+                                nullptr, nullptr, nullptr, nullptr);
         harness.PumpUntilIdle();
     }
     ~SkinDialogFixture() override {

@@ -1,0 +1,116 @@
+#include "shell/SplitColumns.h"
+
+#include <algorithm>
+
+namespace {
+
+// Room beside a time: the cell's indent and a pixel or two so the last digit never touches
+// the next column.
+constexpr int kTimeMargin = 6;
+// Room right of the widest label.
+constexpr int kLabelMargin = 2;
+// The smallest font the time columns take, as a character height in pixels.
+constexpr int kSmallestHeight = 8;
+
+int TextWidth(HWND window, HFONT font, const String& text) {
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.GetBuffer(), text.Length(), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
+} // namespace
+
+SplitColumns::SplitColumns(shell::CTreeListCtrl& list, const std::array<int, kColumns>& widths)
+    : list_(list), widths_(widths) {}
+
+SplitColumns::~SplitColumns() {
+    for (auto& [height, font] : fonts_) {
+        DeleteObject(font);
+    }
+}
+
+void SplitColumns::SetFont(const LOGFONTW& font) {
+    font_ = font;
+    widestTimeWidth_ = widestTime_.Length() == 0 ? 0 : TimeWidth(FontOfHeight(font_.lfHeight));
+}
+
+void SplitColumns::NoteLabel(HTREEITEM node) {
+    widestLabel_ =
+        std::max(widestLabel_, static_cast<int>(shell::LabelRect(list_.Tree(), node).right));
+}
+
+void SplitColumns::NoteTime(const String& text) {
+    int width = TextWidth(list_.Tree(), FontOfHeight(font_.lfHeight), text);
+    if (width > widestTimeWidth_) {
+        widestTime_ = text;
+        widestTimeWidth_ = width;
+    }
+}
+
+HFONT SplitColumns::FontOfHeight(int height) {
+    auto found = fonts_.find(height);
+    if (found != fonts_.end()) {
+        return found->second;
+    }
+    LOGFONTW description = font_;
+    description.lfHeight = height;
+    HFONT font = CreateFontIndirectW(&description);
+    fonts_[height] = font;
+    return font;
+}
+
+int SplitColumns::TimeWidth(HFONT font) const {
+    return TextWidth(list_.Tree(), font, widestTime_) + kTimeMargin;
+}
+
+void SplitColumns::Refit() {
+    if (SendMessageW(list_.Header(), HDM_GETITEMCOUNT, 0, 0) < kColumns) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(list_.Tree(), &client);
+    int room = client.right;
+    int label = widestLabel_ + kLabelMargin;
+    bool barShown = (GetWindowLongW(list_.Tree(), GWL_STYLE) & WS_VSCROLL) != 0;
+    int base = font_.lfHeight;
+    int time = widestTime_.Length() == 0 ? 0 : widestTimeWidth_ + kTimeMargin;
+    bool fitsAsIs = label <= widths_[0] && time <= widths_[1] && time <= widths_[2];
+    if (!barShown && fitsAsIs) {
+        timeFont_ = nullptr;
+        for (int column = 0; column < kColumns; ++column) {
+            SetWidth(column, widths_[static_cast<std::size_t>(column)]);
+        }
+    } else {
+        // The largest font whose times fit beside the widest label; the smallest otherwise.
+        int height = base;
+        for (; std::abs(height) > kSmallestHeight &&
+               label + 2 * TimeWidth(FontOfHeight(height)) > room;
+             height += base < 0 ? 1 : -1) {
+        }
+        HFONT font = FontOfHeight(height);
+        timeFont_ = height == base ? nullptr : font;
+        int needed = widestTime_.Length() == 0 ? 0 : TimeWidth(font);
+        int timeWidth = std::max(needed, std::min(widths_[1], (room - label) / 2));
+        SetWidth(1, timeWidth);
+        SetWidth(2, timeWidth);
+        SetWidth(0, std::max(label, room - 2 * timeWidth));
+    }
+    list_.SetColumnFont(1, timeFont_);
+    list_.SetColumnFont(2, timeFont_);
+}
+
+void SplitColumns::SetWidth(int column, int width) {
+    HDITEMW item{};
+    item.mask = HDI_WIDTH;
+    SendMessageW(list_.Header(), HDM_GETITEMW, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&item));
+    if (item.cxy != width) {
+        item.cxy = width;
+        SendMessageW(list_.Header(), HDM_SETITEMW, static_cast<WPARAM>(column),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+}

@@ -1,0 +1,50 @@
+// The splits list's columns, fitted so that the numbers a coach reads, Time and Delta, are
+// never cut. While the columns' own widths hold everything and no vertical scroll bar takes
+// room, they stay as they are. Otherwise they are fitted to the list's width: the label
+// column gives up room first, down to its widest label; then the time columns take the
+// largest font at which they fit. What still does not fit scrolls sideways.
+#pragma once
+
+#include "shell/controls/splits/TreeListCtrl.h"
+
+#include "text/String.h"
+
+#include <array>
+#include <map>
+
+class SplitColumns {
+public:
+    static constexpr int kColumns = 3; // the label, Time and Delta
+
+    SplitColumns(shell::CTreeListCtrl& list, const std::array<int, kColumns>& widths);
+    ~SplitColumns();
+    SplitColumns(const SplitColumns&) = delete;
+    SplitColumns& operator=(const SplitColumns&) = delete;
+
+    // The list's font: the largest the time columns take.
+    void SetFont(const LOGFONTW& font);
+    // A node just shown, and a time just written: each kept only while the widest so far.
+    void NoteLabel(HTREEITEM node);
+    void NoteTime(const String& text);
+    // Fits the columns to what was noted and to the list's width now.
+    void Refit();
+
+    // The widths the columns have while everything fits them.
+    const std::array<int, kColumns>& Widths() const { return widths_; }
+    // The font the time columns have now (null: the list's own).
+    HFONT TimeFont() const { return timeFont_; }
+
+private:
+    HFONT FontOfHeight(int height);
+    int TimeWidth(HFONT font) const;
+    void SetWidth(int column, int width);
+
+    shell::CTreeListCtrl& list_;
+    std::array<int, kColumns> widths_;
+    LOGFONTW font_{};
+    std::map<int, HFONT> fonts_; // by height, made when first needed
+    HFONT timeFont_ = nullptr;
+    int widestLabel_ = 0;
+    String widestTime_; // measured in the list's font
+    int widestTimeWidth_ = 0;
+};
