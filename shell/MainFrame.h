@@ -80,6 +80,8 @@ public:
     HWND TabStripWindow() const { return tabStrip_.GetSafeHwnd(); }
     // How many times the menu bar has been built.
     int MenuBarBuilds() const { return menuBarBuilds_; }
+    // Whether the tab is lit, as its flashing has it now.
+    bool TabLit(int index) const;
     // The alarms waiting behind the box on screen.
     std::size_t AlarmsWaiting() const { return alarms_.size(); }
     SessionStore& Store() const { return *store_; }

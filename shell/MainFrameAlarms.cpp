@@ -57,8 +57,20 @@ void CMainFrame::PresentAlarm(CMainView& page, const String& text) {
     QueueAlarm(PendingAlarm{InterfacePtr<CMainView>(&page), page.AthleteName(), message});
 }
 
-// The engine raises alarms from inside its tick: the box waits until the tick is done.
+bool CMainFrame::TabLit(int index) const {
+    const CSPVTabItem* item = tabStrip_.GetItem(index);
+    return item != nullptr && item->IsLit();
+}
+
+// The engine raises alarms from inside its tick: the box waits until the tick is done. A
+// count-down that ran out has stopped the one display timer, whichever tab is in front: the
+// timer in front takes it back, and its commands follow its state (a count-down in front
+// that ran out offers "Start" / "Reset").
 void CMainFrame::QueueAlarm(PendingAlarm alarm) {
+    if (InterfacePtr<ChronoBase> current = engine_->Current()) {
+        current->SetActive(true);
+        current->UpdateCommands();
+    }
     alarms_.push_back(std::move(alarm));
     if (flashTimer_ == 0) {
         flashTimer_ = SetTimer(window_, kFlashTimer, kFlashPeriod, nullptr);

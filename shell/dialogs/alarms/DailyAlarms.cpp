@@ -63,10 +63,12 @@ String TimeOfDayText(int minutes) {
 
 std::optional<DailyAlarms> ParseDailyAlarms(std::u16string_view text) {
     DailyAlarms alarms;
-    while (!text.empty()) {
+    // Items between separators, none of them empty: "" has none, "07:30,1;" an empty last.
+    for (bool more = !text.empty(); more;) {
         std::size_t end = text.find(u';');
         std::u16string_view item = text.substr(0, end);
-        text = end == std::u16string_view::npos ? std::u16string_view() : text.substr(end + 1);
+        more = end != std::u16string_view::npos;
+        text = more ? text.substr(end + 1) : std::u16string_view();
         std::size_t comma = item.find(u',');
         if (comma == std::u16string_view::npos) {
             return std::nullopt;
