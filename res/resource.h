@@ -87,12 +87,19 @@
 #define IDS_CLI_MISSING_VALUE 41122
 #define IDS_CLI_CANNOT_READ 41123
 
+// Strings of the overview and Start all
+#define IDS_SOFTKEY_START_ALL 41350
+#define IDS_OVERVIEW_ATHLETE 41351
+#define IDS_OVERVIEW_TIME 41352
+#define IDS_OVERVIEW_SPLIT 41353
+
 // Menus and soft-key bars (RCDATA in the menu-bar layout)
 #define IDR_MAIN_BAR 101
 #define IDR_MAIN_MENU 102
 #define IDR_PARAMETERS_BAR 127
 #define IDR_LANGUAGE_BAR 141
 #define IDR_ABOUT_BAR 40009
+#define IDR_OVERVIEW_BAR 41310
 
 // Soft-key buttons of the main bar
 #define IDM_MENU_BUTTON 119
@@ -122,6 +129,9 @@
 #define ID_ALARM_ADD 41424
 #define ID_ALARM_REMOVE 41425
 #define ID_ALARM_SWITCH 41426
+#define ID_ALL_ATHLETES 41300
+#define ID_START_ALL 41301
+#define ID_OVERVIEW_CLOSE 41302
 
 // Dialog templates
 #define IDD_ABOUT 106
@@ -129,6 +139,7 @@
 #define IDD_PARAMETERS 130
 #define IDD_LANGUAGE 138
 #define IDD_ALARMS 41430
+#define IDD_OVERVIEW 41320
 
 // Controls
 #define IDC_NAME 1000
@@ -158,12 +169,16 @@
 #define IDC_ALARMS_TITLE 41440
 #define IDC_ALARM_LIST 41441
 #define IDC_ALARM_TIME 41442
+#define IDC_OVERVIEW_TITLE 41330
+#define IDC_OVERVIEW_LIST 41331
 
 // Bitmaps (24 bits per pixel)
 #define IDB_SPLITS_BACK 140
 #define IDB_TITLE_PLACEHOLDER 150
 #define IDB_HEADER_FILL 152
 #define IDB_HEADER_SEPARATOR 153
+// The run-state marks: idle, running, paused, stopped, 9 x 9 each, magenta transparent
+#define IDB_STATE_MARKS 41340
 
 // Compressed pictures, of the resource type "PNG_BITMAP"
 #define IDP_ABOUT_PICTURE 174

@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Pacelot need.
-# Works as root or through sudo; does nothing when every package is already there.
+# Installs the Debian 12 packages that Pacelot needs; works as root or through sudo and does
+# nothing when every package is already there.
+#   scripts/install-deps.sh run    what building and running the program need (scripts/run.sh)
+#   scripts/install-deps.sh        that and the test tools as well (scripts/test.sh, CI)
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format git
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+build_packages=(
+    build-essential cmake ninja-build pkg-config
     libsqlite3-dev libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
-    fonts-dejavu-core fonts-dejavu-extra
-    binutils-mingw-w64-x86-64
-    xvfb xdotool x11-apps libx11-dev
-    locales xdg-user-dirs
+    libx11-dev binutils-mingw-w64-x86-64
+)
+# The fonts the screen draws with; xdg-open shows the help, xdg-user-dir finds the
+# documents folder that results are exported to.
+run_packages=(fonts-dejavu-core fonts-dejavu-extra xdg-utils xdg-user-dirs)
+test_packages=(
+    clang libclang-rt-14-dev llvm clang-format git
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool x11-apps desktop-file-utils locales
 )
 
+case "${1:-test}" in
+run) packages=("${build_packages[@]}" "${run_packages[@]}") ;;
+test) packages=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
+
 # The locales whose number and currency conventions the tests read.
-locales=(en_US de_DE fr_FR)
+locales=()
+if [ "${1:-test}" = test ]; then
+    locales=(en_US de_DE fr_FR)
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
@@ -38,7 +56,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-for name in "${locales[@]}"; do
+for name in "${locales[@]+"${locales[@]}"}"; do
     if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
         echo "install-deps: generating the ${name}.UTF-8 locale"
         "${as_root[@]}" localedef -i "$name" -f UTF-8 "${name}.UTF-8"

@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja >/dev/null
+bash scripts/install-deps.sh run
+# Only the program and the simulator: the tests and their tools come with scripts/test.sh.
+cmake -S . -B build -G Ninja -DPACELOT_TESTS=OFF >/dev/null
 cmake --build build --target pacelot pacelot-sim
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

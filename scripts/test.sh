@@ -8,18 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
-options=(-DPACELOT_WERROR=ON)
+options=(-DPACELOT_WERROR=ON -DPACELOT_TESTS=ON -DPACELOT_BENCHMARKS=ON)
 if [ "${1:-}" = "--sanitize" ]; then
     build=build-asan
     # Clang here, so that both compilers check the code. Unoptimised with line tables only:
     # it builds in less than half the time, and the sanitizers' reports still name files and
     # lines.
-    options=(-DPACELOT_WERROR=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    options=(-DPACELOT_WERROR=ON -DPACELOT_TESTS=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
              -DPACELOT_SANITIZE=ON -DPACELOT_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
              -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 fi
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake -S . -B "$build" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -152,7 +152,10 @@ LRESULT CMainFrame::OnCreate() {
     if (!tabStrip_.Create(window_, strip, WS_CHILD | WS_VISIBLE | kTabStripStyle, 0)) {
         return -1;
     }
+    stateMarks_.Load();
+    tabStrip_.SetImageList(stateMarks_.List());
     OpenSession();
+    ShowStates();
     SetFocus(window_);
     tickTimer_ = SetTimer(window_, kTickTimer, kTickPeriod, nullptr);
     return 0;
@@ -249,5 +252,6 @@ LRESULT CMainFrame::BuildMenuBar() {
     if (InterfacePtr<ChronoBase> current = engine_->Current()) {
         current->UpdateCommands();
     }
+    ShowStates();
     return 0;
 }

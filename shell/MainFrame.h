@@ -3,11 +3,14 @@
 // and keys into engine operations, runs the display and tick timers, and is the host side of
 // the engine's ITimer, IGuiMenu and IGuiAlarm. It holds the session store: it opens it, takes
 // up an interrupted session or begins a new one, and tells it of tabs added, closed and
-// chosen and of Quit; each page tells it the rest.
+// chosen and of Quit; each page tells it the rest. Each tab shows its athlete's run-state
+// mark; the overview shows every athlete at once.
 #pragma once
 
 #include "shell/IMessagePreview.h"
 #include "shell/controls/SPVTabCtrl.h"
+#include "shell/controls/StateMarks.h"
+#include "shell/dialogs/overview/OverviewHost.h"
 #include "timing/ChronoEngine.h"
 #include "timing/IGuiAlarm.h"
 #include "timing/IGuiMenu.h"
@@ -28,7 +31,8 @@ class CMainFrame : public Object,
                    public virtual ITimer,
                    public virtual IGuiMenu,
                    public virtual IGuiAlarm,
-                   public IMessagePreview {
+                   public IMessagePreview,
+                   public OverviewHost {
     PACELOT_OBJECT(CMainFrame)
 public:
     // Window timers of the frame.
@@ -69,6 +73,15 @@ public:
     void Raise(DWORD code, const String& text) override;
     // IMessagePreview: number and arrow keys become engine commands.
     bool PreviewMessage(const MSG& msg) override;
+
+    // OverviewHost (MainFrameOverview.cpp): the athletes are the tabs, in their order. The
+    // commands are the ones the keys and menus give a page, on any page.
+    int AthleteCount() override;
+    AthleteGlance Glance(int index) override;
+    int ActiveAthlete() override;
+    void Command(int index, AthleteCommand command) override;
+    void StartAll() override;
+    HIMAGELIST StateMarkImages() override;
 
     // For tests and the simulator.
     static CMainFrame* FromWindow(HWND window);
@@ -122,8 +135,13 @@ private:
     void ConfirmQuit();
     void EditActiveParameters();
     void NextActiveShowMode();
-    // Runs an engine command on the current timer, then the active page records what it did.
-    void CommandActiveTimer(void (ChronoEngine::*command)());
+
+    // The overview and the run states (MainFrameOverview.cpp).
+    void ShowOverview();
+    // After anything that may change a run state or the set of tabs: each tab shows its
+    // athlete's mark, and Start all is enabled when it can start any stopwatch.
+    void ShowStates();
+    ChronoState StateOf(CMainView& page);
 
     // The codes after the first three groups: the other kinds, the split, the duration
     // editor and the fifth item.
@@ -178,6 +196,7 @@ private:
     UINT_PTR displayTimer_ = 0;
     UINT_PTR tickTimer_ = 0;
     InterfacePtr<ChronoEngine> engine_;
+    StateMarks stateMarks_;
     int menuBarBuilds_ = 0;
     std::unique_ptr<SessionStore> store_;
     LONGLONG sessionId_ = 0;

@@ -71,6 +71,7 @@ void CMainFrame::QueueAlarm(PendingAlarm alarm) {
         current->SetActive(true);
         current->UpdateCommands();
     }
+    ShowStates();
     alarms_.push_back(std::move(alarm));
     if (flashTimer_ == 0) {
         flashTimer_ = SetTimer(window_, kFlashTimer, kFlashPeriod, nullptr);

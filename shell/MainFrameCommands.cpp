@@ -65,6 +65,12 @@ bool CMainFrame::OnCommand(UINT command) {
     case ID_CLOSE_TAB:
         CloseActiveTab();
         return true;
+    case ID_ALL_ATHLETES:
+        ShowOverview();
+        return true;
+    case ID_START_ALL:
+        StartAll();
+        return true;
     case ID_EXPORT_RESULTS:
         ExportResults();
         return true;
@@ -77,13 +83,13 @@ bool CMainFrame::OnCommand(UINT command) {
     }
     switch (command) {
     case ID_START:
-        CommandActiveTimer(&ChronoEngine::StartPause);
+        Command(activeIndex_, AthleteCommand::StartPause);
         return true;
     case ID_STOP:
-        CommandActiveTimer(&ChronoEngine::StopReset);
+        Command(activeIndex_, AthleteCommand::StopReset);
         return true;
     case ID_SPLIT:
-        engine_->Split();
+        Command(activeIndex_, AthleteCommand::Split);
         return true;
     case ID_PARAMETERS:
         EditActiveParameters();
@@ -105,6 +111,7 @@ bool CMainFrame::OnCommand(UINT command) {
 void CMainFrame::EditDuration() {
     engine_->ToggleEdit();
     ActivePage()->RecordDuration();
+    ShowStates();
 }
 
 void CMainFrame::RestartOrEditAlarms() {
@@ -123,9 +130,9 @@ void CMainFrame::RestartActiveCountDown() {
     }
     // A running or paused count-down stops, then resets; a stopped one resets.
     for (int step = 0; step < 2 && timer->GetState() != ChronoState::Cleared; ++step) {
-        CommandActiveTimer(&ChronoEngine::StopReset);
+        Command(activeIndex_, AthleteCommand::StopReset);
     }
-    CommandActiveTimer(&ChronoEngine::StartPause);
+    Command(activeIndex_, AthleteCommand::StartPause);
 }
 
 void CMainFrame::ShowHelp() {
@@ -194,16 +201,6 @@ void CMainFrame::ConfirmQuit() {
                     MB_ICONQUESTION | MB_OKCANCEL) == IDOK) {
         FinishSession();
         PostMessageW(window_, WM_CLOSE, 0, 0);
-    }
-}
-
-void CMainFrame::CommandActiveTimer(void (ChronoEngine::*command)()) {
-    InterfacePtr<CMainView> page = ActivePage();
-    InterfacePtr<ChronoBase> timer = engine_->Current();
-    ChronoState before = timer ? timer->GetState() : ChronoState::Cleared;
-    (engine_.Get()->*command)();
-    if (page) {
-        page->RecordState(before);
     }
 }
 
@@ -283,7 +280,9 @@ void ApplyButtonState(HMENU menu, UINT command, DWORD code, bool enabled, bool m
 // The engine sends the kind rows first, then the buttons: the marked kind row says which
 // kind the menus are being set for.
 void CMainFrame::SetCommandState(DWORD code, bool enabled, bool marked) {
-    if ((code & kNewGroup) == kNewGroup) {
+    if (code == CommandCode::StartAll) {
+        Enable(actionPopup_, ID_START_ALL, enabled);
+    } else if ((code & kNewGroup) == kNewGroup) {
         Enable(menuPopup_, ID_NEW_CHRONOMETER, enabled);
         if (marked) {
             menuKind_ = TimerKind::Chronometer;

@@ -70,14 +70,20 @@ bool CMainFrame::PreviewCommandKey(UINT key) {
     case VK_DOWN:
         FocusActiveSplits();
         return false;
+    case '0':
+        ShowOverview();
+        return true;
     case '1':
-        CommandActiveTimer(&ChronoEngine::StartPause);
+        Command(activeIndex_, AthleteCommand::StartPause);
         return true;
     case '2':
-        CommandActiveTimer(&ChronoEngine::StopReset);
+        Command(activeIndex_, AthleteCommand::StopReset);
         return true;
     case '3':
-        engine_->Split();
+        Command(activeIndex_, AthleteCommand::Split);
+        return true;
+    case VK_STAR:
+        StartAll();
         return true;
     case VK_F8:
         // A clock shows no counter to change.

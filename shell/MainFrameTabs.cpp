@@ -119,6 +119,7 @@ bool CMainFrame::AttachPage(CMainView& page, int index) {
     if (index > 0) {
         SetTabStripHeight(kTabStripHeight);
     }
+    ShowStates();
     SetFocus(window_);
     ++titleCounter_;
     return true;
@@ -174,6 +175,7 @@ void CMainFrame::CloseActiveTab() {
     store_->SetActivePage(activeIndex_);
     InterfacePtr<IDisposable>(closed)->Dispose();
     closed->Release();
+    ShowStates();
     SetFocus(window_);
 }
 

@@ -356,6 +356,7 @@ void CMainView::StartSeries(Time time) {
     SetTimeCell(split, 1, time, true);
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
     ShowSplit(split);
+    lastSplit_ = time;
     ++seriesNumber_;
     RecordSplit(splitNumber_, time, Time());
     ++splitNumber_;
@@ -366,6 +367,7 @@ void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
     ShowSplit(split);
+    lastSplit_ = time;
     RecordSplit(splitNumber_, time, delta);
     ++splitNumber_;
 }
@@ -374,7 +376,9 @@ void CMainView::CollapseSeries() {
     SendMessageW(Tree(), TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(seriesNode_));
 }
 
+// A new run begins: the earlier runs fold away, and their last split is no longer the run's.
 void CMainView::CollapseAll() {
+    lastSplit_.reset();
     HWND tree = Tree();
     auto next = [&](UINT relation, HTREEITEM from) {
         return reinterpret_cast<HTREEITEM>(

@@ -22,6 +22,8 @@
 #include "timing/IGuiCounterLabel.h"
 #include "timing/IGuiSplitList.h"
 
+#include <optional>
+
 class CMainFrame;
 class SessionStore;
 struct PageRecord;
@@ -72,6 +74,8 @@ public:
     const String& AthleteName() const { return profile_.name; }
     const AthleteProfile& Profile() const { return profile_; }
     const CCounterDisplay& Counter() const { return counter_; }
+    // The time of the latest split in the list, until a new run begins (CollapseAll).
+    std::optional<Time> LastSplit() const { return lastSplit_; }
 
     // IGuiCounterLabel: null digits reads them from the page's timer.
     void SetDigits(const BYTE* digits) override;
@@ -136,6 +140,7 @@ private:
     HTREEITEM seriesNode_ = nullptr;
     LONG seriesNumber_ = 1;
     LONG splitNumber_ = 1;
+    std::optional<Time> lastSplit_;
     CDigitDisplay digits_;
     HFONT listFont_ = nullptr;
     shell::CTreeListCtrl splits_;

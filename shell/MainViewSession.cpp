@@ -39,6 +39,22 @@ ChronoState ToChronoState(PageState state) {
     return ChronoState::Cleared;
 }
 
+// The profile's numbers and where the store keeps each.
+struct ProfileField {
+    LONG AthleteProfile::*athlete;
+    LONG ProfileRecord::*stored;
+};
+
+constexpr ProfileField kProfileFields[] = {
+    {&AthleteProfile::age, &ProfileRecord::age},
+    {&AthleteProfile::height, &ProfileRecord::height},
+    {&AthleteProfile::heightUnit, &ProfileRecord::heightUnit},
+    {&AthleteProfile::weight, &ProfileRecord::weight},
+    {&AthleteProfile::weightUnit, &ProfileRecord::weightUnit},
+    {&AthleteProfile::restingHeartRate, &ProfileRecord::restRate},
+    {&AthleteProfile::workingHeartRate, &ProfileRecord::workRate},
+};
+
 // What a stored page shows now: a running stopwatch has gone on since its last change, but a
 // wall clock set back takes nothing away.
 Time ElapsedNow(const PageRecord& stored, const WallTime& now) {
@@ -67,13 +83,9 @@ InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, const ProfileRecord
     page->kind_ = kind;
     AthleteProfile& profile = page->profile_;
     profile.man = stored.isMan;
-    profile.age = stored.age;
-    profile.height = stored.height;
-    profile.heightUnit = stored.heightUnit;
-    profile.weight = stored.weight;
-    profile.weightUnit = stored.weightUnit;
-    profile.restingHeartRate = stored.restRate;
-    profile.workingHeartRate = stored.workRate;
+    for (const ProfileField& field : kProfileFields) {
+        profile.*field.athlete = stored.*field.stored;
+    }
     profile.energyRate = AthleteProfile::EstimateRate(profile);
     page->counter_.SetShowMode(stored.showMode);
     return page;
@@ -83,13 +95,9 @@ ProfileRecord CMainView::StoredProfile() const {
     ProfileRecord stored;
     stored.name = profile_.name;
     stored.isMan = profile_.man;
-    stored.age = profile_.age;
-    stored.height = profile_.height;
-    stored.heightUnit = profile_.heightUnit;
-    stored.weight = profile_.weight;
-    stored.weightUnit = profile_.weightUnit;
-    stored.restRate = profile_.restingHeartRate;
-    stored.workRate = profile_.workingHeartRate;
+    for (const ProfileField& field : kProfileFields) {
+        stored.*field.stored = profile_.*field.athlete;
+    }
     stored.showMode = counter_.GetShowMode();
     return stored;
 }
@@ -158,6 +166,7 @@ void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const Wall
         if (seriesOpen) {
             CollapseSeries();
         }
+        lastSplit_.reset(); // a run's last split is its own, as when it runs
         for (std::size_t i = 0; i < run.splits.size(); ++i) {
             const SplitRecord& split = run.splits[i];
             if (i == 0) {

@@ -148,9 +148,7 @@ void ChronoBase::StartPause() {
     case ChronoState::Cleared:
     case ChronoState::Stopped:
         state_ = DoStart(state_);
-        if (InterfacePtr<IGuiSplitList> list = splitList_; !list.IsEmpty()) {
-            list->CollapseAll();
-        }
+        CollapseSplits();
         break;
     case ChronoState::Running:
         state_ = DoPause(state_);
@@ -214,6 +212,12 @@ void ChronoBase::AddLaterSplit() {
     }
 }
 
+void ChronoBase::CollapseSplits() {
+    if (InterfacePtr<IGuiSplitList> list = splitList_; !list.IsEmpty()) {
+        list->CollapseAll();
+    }
+}
+
 void ChronoBase::Key(LONG) {}
 
 void ChronoBase::StartFrom(ChronoState state, Time elapsed, Time lastSplit) {
@@ -249,11 +253,39 @@ void ChronoBase::UpdateCommands() {
     }
 }
 
+// ---- Start all
+
+bool ChronoBase::CanStartTogether() {
+    return GetKind() == TimerKind::Chronometer &&
+           (state_ == ChronoState::Cleared || state_ == ChronoState::Paused);
+}
+
+void ChronoBase::StartTogether(Time reading) {
+    if (!CanStartTogether()) {
+        return;
+    }
+    if (state_ == ChronoState::Paused) {
+        state_ = ResumeAt(reading);
+    } else {
+        state_ = StartAt(reading);
+        CollapseSplits();
+    }
+    ShowDigits();
+}
+
+Time ChronoBase::ReadClock() {
+    return clock_.Read();
+}
+
 // ---- Steps
 
 // Every start counts from zero: the previous run's time is discarded.
 ChronoState ChronoBase::DoStart(ChronoState) {
-    startReference_ = clock_.Restart();
+    return StartAt(clock_.Restart());
+}
+
+ChronoState ChronoBase::StartAt(Time reading) {
+    startReference_ = reading;
     StartHostTimer();
     return ChronoState::Running;
 }
@@ -266,7 +298,11 @@ ChronoState ChronoBase::DoPause(ChronoState) {
 
 // The paused span is cut out of the run.
 ChronoState ChronoBase::DoResume(ChronoState) {
-    startReference_ += clock_.Read() - pauseMoment_;
+    return ResumeAt(clock_.Read());
+}
+
+ChronoState ChronoBase::ResumeAt(Time reading) {
+    startReference_ += reading - pauseMoment_;
     StartHostTimer();
     return ChronoState::Running;
 }

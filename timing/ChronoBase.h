@@ -60,6 +60,15 @@ public:
     // goes on with the same series. Nothing is told to the split list or the menu.
     virtual void StartFrom(ChronoState state, Time elapsed, Time lastSplit = Time());
 
+    // Start all: whether it starts this timer (a cleared chronometer) or resumes it (a paused
+    // one); other kinds and states are left alone.
+    virtual bool CanStartTogether();
+    // Starts or resumes the timer as StartPause would, from a reading of the clock that the
+    // caller took once for every timer it starts together (ReadClock of any timer).
+    virtual void StartTogether(Time reading);
+    // A reading of the clock source that every timer's start reference is taken from.
+    Time ReadClock();
+
     // The steps: each receives the current state and returns the new one.
     virtual ChronoState DoStart(ChronoState state);
     virtual ChronoState DoPause(ChronoState state);
@@ -92,6 +101,10 @@ protected:
 
 private:
     void AddLaterSplit();
+    // The steps of a start and a resume, at a given reading of the clock.
+    ChronoState StartAt(Time reading);
+    ChronoState ResumeAt(Time reading);
+    void CollapseSplits();
 
     InterfacePtr<ITimer> hostTimer_;
     InterfacePtr<IGuiCounterLabel> counterLabel_;

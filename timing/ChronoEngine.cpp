@@ -4,6 +4,7 @@
 #include "runtime/TypeRegistry.h"
 #include "text/Box.h"
 #include "timing/Chronometer.h"
+#include "timing/CommandCode.h"
 #include "timing/CountDown.h"
 #include "timing/SimpleWatch.h"
 
@@ -78,6 +79,86 @@ void ChronoEngine::ToggleEdit() {
         }
     }
     timer->UpdateCommands();
+}
+
+// ---- Commands to any timer
+
+template <class Command> void ChronoEngine::CommandTimer(LONG id, Command command) {
+    InterfacePtr<ChronoBase> timer = Get(id);
+    if (timer.IsEmpty()) {
+        return;
+    }
+    command(*timer);
+    if (id == currentId_) {
+        timer->UpdateCommands();
+    } else {
+        RestoreHostTimer(*timer);
+    }
+}
+
+// The steps start and stop the shared host timer whichever timer takes them.
+void ChronoEngine::RestoreHostTimer(ChronoBase& commanded) {
+    InterfacePtr<ChronoBase> current = Current();
+    if (!current.IsEmpty() && current.Get() != &commanded) {
+        current->SetActive(current->IsActive());
+    }
+}
+
+void ChronoEngine::StartPauseTimer(LONG id) {
+    CommandTimer(id, [](ChronoBase& timer) { timer.StartPause(); });
+}
+
+void ChronoEngine::StopResetTimer(LONG id) {
+    CommandTimer(id, [](ChronoBase& timer) { timer.StopReset(Force::No); });
+}
+
+void ChronoEngine::SplitTimer(LONG id) {
+    InterfacePtr<ChronoBase> timer = Get(id);
+    if (!timer.IsEmpty()) {
+        timer->Split();
+    }
+}
+
+// ---- Start all
+
+void ChronoEngine::StartAll() {
+    std::vector<InterfacePtr<ChronoBase>> starting;
+    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
+        if (timer->CanStartTogether()) {
+            starting.push_back(timer);
+        }
+    }
+    if (starting.empty()) {
+        return;
+    }
+    Time reading = starting.front()->ReadClock();
+    for (InterfacePtr<ChronoBase>& timer : starting) {
+        timer->StartTogether(reading);
+    }
+    if (InterfacePtr<ChronoBase> current = Current(); !current.IsEmpty()) {
+        current->SetActive(current->IsActive());
+        current->UpdateCommands();
+    }
+    UpdateStartAll();
+}
+
+bool ChronoEngine::CanStartAll() {
+    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
+        if (timer->CanStartTogether()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ChronoEngine::UpdateStartAll() {
+    InterfacePtr<ChronoBase> current = Current();
+    if (current.IsEmpty()) {
+        return;
+    }
+    if (InterfacePtr<IGuiMenu> menu = current->GetMenu(); !menu.IsEmpty()) {
+        menu->SetCommandState(CommandCode::StartAll, CanStartAll(), false);
+    }
 }
 
 // ---- Timers

@@ -22,6 +22,23 @@ public:
     // reset.
     virtual void ToggleEdit();
 
+    // The commands to the timer with that identifier, current or not, as its own page gives
+    // them. The menu shows the current timer only, and the shared host timer keeps serving
+    // the current timer: a command to another timer hands it back. An identifier without a
+    // timer does nothing.
+    virtual void StartPauseTimer(LONG id);
+    virtual void StopResetTimer(LONG id);
+    virtual void SplitTimer(LONG id);
+    // Start all: every cleared chronometer starts and every paused one resumes, all from one
+    // reading of the clock, so that their times are equal to the millisecond; running and
+    // stopped ones are left alone. The current timer's commands and Start all's follow.
+    virtual void StartAll();
+    // Whether Start all would start or resume any timer.
+    virtual bool CanStartAll();
+    // Sends Start all's state (CommandCode::StartAll, enabled when it can start any timer)
+    // to the current timer's menu; nothing without a current timer.
+    virtual void UpdateStartAll();
+
     // Kind 1 chronometer, 2 count-down, 4 clock: returns the new identifier; any other kind
     // returns -1, and its identifier is lost. The new timer is neither current nor active.
     virtual LONG CreateTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* counterLabel,
@@ -46,6 +63,11 @@ public:
 
 private:
     static constexpr LONG noTimer = 0;
+
+    // Runs a command on a timer; see StartPauseTimer.
+    template <class Command> void CommandTimer(LONG id, Command command);
+    // Gives the shared host timer back to the current timer after another one used it.
+    void RestoreHostTimer(ChronoBase& commanded);
 
     InterfacePtr<ChronoBase> MakeTimer(TimerKind kind, ITimer* hostTimer,
                                        IGuiCounterLabel* counterLabel, IGuiButton* button,

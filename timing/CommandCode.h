@@ -24,4 +24,8 @@ inline constexpr DWORD EditDuration = 0x02020801;
 // Enabled for a count-down that is not being edited and for a clock.
 inline constexpr DWORD FifthItem = 0x02021001;
 
+// Start all: enabled while it can start or resume any timer. A group of its own, which the
+// tests of the other groups never match.
+inline constexpr DWORD StartAll = 0x02040101;
+
 } // namespace CommandCode

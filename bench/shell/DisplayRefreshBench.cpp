@@ -1,72 +1,59 @@
 // The costs a running stopwatch pays with a long splits list: one display-timer refresh
 // (digits and counter painted and presented) and one more split, each with 10,000 splits
-// already in the list. Each split is also committed to the session store.
-#include "SessionFolder.h"
-#include "platform/harness/Harness.h"
-#include "platform/harness/Script.h"
-#include "platform/instance/IsolatedRuntimeFolder.h"
-#include "platform/module/ModuleRegistration.h"
+// already in the list. A split is measured twice: with its commit to the session store, and
+// as screen work alone (the store only reads from then on; the store's own benchmark bounds
+// the commit).
+#include "BenchProgram.h"
 #include "shell/MainFrame.h"
-#include "shell/MainView.h"
-#include "shell/ShellMessages.h"
-#include "shell/WinMain.h"
+#include "system/session/SessionStore.h"
+#include "timing/ChronoEngine.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <functional>
 
 namespace {
 
 constexpr int kSplits = 10000;
 
-CMainFrame& Frame() {
-    return *CMainFrame::FromWindow(FindWindowW(shell::kInstanceName, nullptr));
-}
-
 // Runs the program with a running stopwatch that already has kSplits splits, then the
 // measured body while the program is idle.
 void WithLongList(const std::function<void(platform::harness::Harness&)>& body) {
-    platform::instance::IsolatedRuntimeFolder runtime;
-    setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
-    SessionFolder sessions(runtime.Path());
-    if (const char* folder = std::getenv("PACELOT_APP_DIR")) {
-        platform::module::OverrideExecutablePath(
-            platform::kernel::FromUtf8(std::string(folder) + "/pacelot"));
-    }
-    platform::harness::Harness harness;
-    platform::harness::Script script(harness.Screen(), harness.Clock());
-    script.Press('1').Call([&harness] {
-        for (int i = 0; i < kSplits; ++i) {
-            harness.Clock().Advance(10);
-            Frame().GetEngine()->Split();
-        }
+    BenchProgram program;
+    program.Run([&](platform::harness::Harness& harness, platform::harness::Script& script) {
+        script.Press('1').Call([&harness] {
+            for (int i = 0; i < kSplits; ++i) {
+                harness.Clock().Advance(10);
+                BenchProgram::Frame().GetEngine()->Split();
+            }
+        });
+        script.Advance(40).Call([&] { body(harness); });
     });
-    script.Advance(40).Call([&] { body(harness); });
-    WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
-    shell::EndInstance();
 }
 
 void DisplayRefresh(benchmark::State& state) {
-    WithLongList([&](platform::harness::Harness& harness) {
-        for (auto _ : state) {
-            // The display timer comes due and the page repaints its digits and counter.
-            harness.Clock().Advance(40);
-            harness.PumpUntilIdle();
-        }
-    });
+    WithLongList([&](platform::harness::Harness& harness) { RefreshLoop(state, harness); });
 }
 BENCHMARK(DisplayRefresh)->Unit(benchmark::kMicrosecond);
 
+void SplitAndPump(benchmark::State& state, platform::harness::Harness& harness) {
+    for (auto _ : state) {
+        harness.Clock().Advance(10);
+        BenchProgram::Frame().GetEngine()->Split();
+        harness.PumpUntilIdle();
+    }
+}
+
 void OneMoreSplit(benchmark::State& state) {
-    WithLongList([&](platform::harness::Harness& harness) {
-        for (auto _ : state) {
-            harness.Clock().Advance(10);
-            Frame().GetEngine()->Split();
-            harness.PumpUntilIdle();
-        }
-    });
+    WithLongList([&](platform::harness::Harness& harness) { SplitAndPump(state, harness); });
 }
 BENCHMARK(OneMoreSplit)->Unit(benchmark::kMicrosecond);
+
+void OneMoreSplitScreenWork(benchmark::State& state) {
+    WithLongList([&](platform::harness::Harness& harness) {
+        SessionStore& store = BenchProgram::Frame().Store();
+        store.OpenForReading(store.Path());
+        SplitAndPump(state, harness);
+    });
+}
+BENCHMARK(OneMoreSplitScreenWork)->Unit(benchmark::kMicrosecond);
 
 } // namespace

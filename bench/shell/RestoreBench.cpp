@@ -2,14 +2,8 @@
 // or one run a split), from the start of the program to its first painted screen, beside the
 // start of a program with nothing to take up. The splits are stored once, before the measurement
 // (SessionFolder.h).
-#include "SessionFolder.h"
-#include "platform/harness/Harness.h"
-#include "platform/harness/Script.h"
-#include "platform/instance/IsolatedRuntimeFolder.h"
-#include "platform/module/ModuleRegistration.h"
+#include "BenchProgram.h"
 #include "shell/MainFrame.h"
-#include "shell/ShellMessages.h"
-#include "shell/WinMain.h"
 #include "system/session/SessionStore.h"
 #include "text/Box.h"
 
@@ -52,30 +46,22 @@ void StoreSession(const std::string& path, int runs) {
 // runs: the runs of each athlete; none, an empty store.
 void StartToFirstScreen(benchmark::State& state, int runs) {
     bool withSession = runs > 0;
-    platform::instance::IsolatedRuntimeFolder runtime;
-    setenv("PACELOT_REGISTRY", (runtime.Path() + "/registry.reg").c_str(), 1);
-    SessionFolder folder(runtime.Path());
-    const std::string& data = folder.DataPath();
-    if (const char* appDir = std::getenv("PACELOT_APP_DIR")) {
-        platform::module::OverrideExecutablePath(
-            platform::kernel::FromUtf8(std::string(appDir) + "/pacelot"));
-    }
+    BenchProgram program;
+    const std::string& data = program.DataPath();
     if (withSession) {
         StoreSession(data, runs);
     }
     for (auto _ : state) {
-        platform::harness::Harness harness;
-        platform::harness::Script script(harness.Screen(), harness.Clock());
-        auto start = std::chrono::steady_clock::now();
         double seconds = 0;
         int pages = 0;
-        script.Call([&] {
-            seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            pages = CMainFrame::FromWindow(FindWindowW(shell::kInstanceName, nullptr))->PageCount();
+        program.Run([&](platform::harness::Harness&, platform::harness::Script& script) {
+            auto start = std::chrono::steady_clock::now();
+            script.Call([&, start] {
+                seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                pages = BenchProgram::Frame().PageCount();
+            });
         });
-        WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
-        shell::EndInstance();
         state.SetIterationTime(seconds);
         if (pages != (withSession ? kAthletes : 1)) {
             state.SkipWithError("the session was not taken up");

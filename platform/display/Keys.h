@@ -21,6 +21,10 @@
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
 #define VK_DELETE 0x2E
+// The keypad's two keys besides the digits, * and #; the desktop's keypad * and # (or its own
+// * and # keys) stand in for them.
+#define VK_STAR 0x6A
+#define VK_POUND 0x6C
 #define VK_F1 0x70
 #define VK_F2 0x71
 #define VK_F3 0x72

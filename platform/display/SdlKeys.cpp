@@ -41,6 +41,10 @@ constexpr KeyPair kNamedKeys[] = {
     {SDLK_END, VK_END},
     {SDLK_PAGEUP, VK_PRIOR},
     {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_KP_MULTIPLY, VK_STAR},
+    {SDLK_ASTERISK, VK_STAR},
+    {SDLK_KP_HASH, VK_POUND},
+    {SDLK_HASH, VK_POUND},
 };
 
 constexpr SDL_Keycode kKeypadDigits[] = {SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,

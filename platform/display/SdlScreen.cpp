@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -76,25 +77,57 @@ RECT VisiblePart(const RECT& rect, const SDL_Surface& surface, const Fit& fit) {
                                RECT{0, 0, kScreenWidth, kScreenHeight});
 }
 
+// Writes each of count pixels scale times; the usual scales are unrolled by the compiler.
+template <int Scale>
+void RepeatEach(const std::uint32_t* source, int count, std::uint32_t* target) {
+    for (int x = 0; x < count; ++x, target += Scale) {
+        std::fill_n(target, Scale, source[x]);
+    }
+}
+
+void ScaleRow(const std::uint32_t* source, int count, int scale, std::uint32_t* target) {
+    switch (scale) {
+    case 1:
+        std::copy_n(source, count, target);
+        break;
+    case 2:
+        RepeatEach<2>(source, count, target);
+        break;
+    case 3:
+        RepeatEach<3>(source, count, target);
+        break;
+    case 4:
+        RepeatEach<4>(source, count, target);
+        break;
+    default:
+        for (int x = 0; x < count; ++x, target += scale) {
+            std::fill_n(target, scale, source[x]);
+        }
+    }
+}
+
+// Each screen row is scaled once into the first of its window rows and copied to the
+// others; a surface in another format than the screen's has that row's colours mapped.
 void WriteScaled(SDL_Surface* surface, const gdi::Surface& pixels, const RECT& rect,
                  const Fit& fit) {
     bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
                       surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const int scale = fit.scale;
+    const int width = (rect.right - rect.left) * scale;
+    auto* origin = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(fit.offset.x + rect.left * scale) * 4;
     for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int row = 0; row < fit.scale; ++row) {
-            auto* target = reinterpret_cast<std::uint32_t*>(
-                               static_cast<std::uint8_t*>(surface->pixels) +
-                               (fit.offset.y + y * fit.scale + row) * surface->pitch) +
-                           fit.offset.x + rect.left * fit.scale;
-            for (int x = rect.left; x < rect.right; ++x) {
-                std::uint32_t pixel = pixels.Pixel(x, y);
-                std::uint32_t mapped = sameFormat
-                                           ? pixel
-                                           : SDL_MapRGB(surface->format, (pixel >> 16) & 0xFF,
-                                                        (pixel >> 8) & 0xFF, pixel & 0xFF);
-                std::fill_n(target, fit.scale, mapped);
-                target += fit.scale;
-            }
+        std::uint8_t* first = origin + (fit.offset.y + y * scale) * surface->pitch;
+        auto* target = reinterpret_cast<std::uint32_t*>(first);
+        ScaleRow(pixels.Row(y) + rect.left, rect.right - rect.left, scale, target);
+        for (int x = 0; !sameFormat && x < width; ++x) {
+            std::uint32_t pixel = target[x];
+            target[x] = SDL_MapRGB(surface->format, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF,
+                                   pixel & 0xFF);
+        }
+        for (int row = 1; row < scale; ++row) {
+            std::memcpy(first + row * surface->pitch, first,
+                        static_cast<std::size_t>(width) * sizeof(std::uint32_t));
         }
     }
 }

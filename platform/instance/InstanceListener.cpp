@@ -3,6 +3,8 @@
 #include "platform/instance/InstanceListener.h"
 
 #include "platform/instance/InstanceSocket.h"
+#include "platform/kernel/Conversion.h"
+#include "platform/kernel/DebugOutput.h"
 #include "platform/window/OtherThreads.h"
 #include "platform/window/Window.h"
 
@@ -14,6 +16,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -29,9 +32,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBacklog = 8;
+// How long accepting rests after the system had no descriptor to spare.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 // The listener of this process; there is one at most.
 bool listening = false;
+
+// A debug line, written on the GUI thread, which owns the debug output.
+void Trace(std::string line) {
+    window::CallFromOtherThread(
+        [line = std::move(line)] { OutputDebugStringW(kernel::FromUtf8(line).c_str()); });
+}
 
 bool IsSameUser(int connection) {
     ucred peer{};
@@ -127,7 +138,7 @@ struct InstanceListener::State {
     std::size_t handedOver = 0;
 
     void Serve(const std::weak_ptr<State>& self);
-    void AcceptAll(std::vector<Reading>& reading);
+    bool AcceptAll(std::vector<Reading>& reading);
     void Finish(Reading& reading, const std::weak_ptr<State>& self);
     void Close(int fd);
     bool Accepts(const Request& request) const;
@@ -139,25 +150,29 @@ struct InstanceListener::State {
 // ---- The listener's thread
 
 // Sleeps in poll on the socket, the stop pipe and the connections being read, until one of
-// them has something or the earliest budget runs out.
+// them has something or the earliest budget runs out. While the system has no descriptor
+// to spare, the socket stays readable and accepting fails; it is left out for a moment
+// then, instead of being tried again at once and for ever.
 void InstanceListener::State::Serve(const std::weak_ptr<State>& self) {
     std::vector<Reading> reading;
+    std::optional<Clock::time_point> acceptAgain;
     for (;;) {
-        std::vector<pollfd> waiting{{stopRead, POLLIN, 0}, {socket, POLLIN, 0}};
+        if (acceptAgain && Clock::now() >= *acceptAgain) {
+            acceptAgain.reset();
+        }
+        std::vector<pollfd> waiting{{stopRead, POLLIN, 0}, {acceptAgain ? -1 : socket, POLLIN, 0}};
+        std::optional<Clock::time_point> wake = acceptAgain;
         for (const Reading& connection : reading) {
             waiting.push_back(pollfd{connection.fd, POLLIN, 0});
+            wake = wake ? std::min(*wake, connection.deadline) : connection.deadline;
         }
         int timeout = -1;
-        if (!reading.empty()) {
-            auto earliest = std::min_element(reading.begin(), reading.end(),
-                                             [](const Reading& a, const Reading& b) {
-                                                 return a.deadline < b.deadline;
-                                             })
-                                ->deadline;
-            auto left = std::chrono::ceil<std::chrono::milliseconds>(earliest - Clock::now());
+        if (wake) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - Clock::now());
             timeout = static_cast<int>(std::max<long long>(left.count(), 0));
         }
         if (poll(waiting.data(), waiting.size(), timeout) < 0 && errno != EINTR) {
+            Trace(std::string("the instance listener stopped: ") + std::strerror(errno));
             break;
         }
         if (waiting[0].revents != 0) {
@@ -180,8 +195,8 @@ void InstanceListener::State::Serve(const std::weak_ptr<State>& self) {
             reading[i].fd = -1;
         }
         std::erase_if(reading, [](const Reading& connection) { return connection.fd < 0; });
-        if (waiting[1].revents != 0) {
-            AcceptAll(reading);
+        if (waiting[1].revents != 0 && !AcceptAll(reading)) {
+            acceptAgain = Clock::now() + kAcceptPause;
         }
     }
     for (const Reading& connection : reading) {
@@ -190,15 +205,20 @@ void InstanceListener::State::Serve(const std::weak_ptr<State>& self) {
 }
 
 // Takes every connection that waits; beyond the pending limit, or from another user, each
-// is refused at once.
-void InstanceListener::State::AcceptAll(std::vector<Reading>& reading) {
+// is refused at once. False when accepting failed for want of resources.
+bool InstanceListener::State::AcceptAll(std::vector<Reading>& reading) {
     for (;;) {
         int connection = accept4(socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (connection < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
             }
-            return;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                return true;
+            }
+            Trace(std::string("the instance listener cannot accept a connection now (") +
+                  std::strerror(errno) + "); it tries again shortly");
+            return false;
         }
         bool taken = false;
         if (IsSameUser(connection)) {

@@ -80,12 +80,14 @@ HFONT CreateCounterFont() {
 
 } // namespace
 
-CCounterDisplay::CCounterDisplay() : unitText_(ResourceManager::GetString(IDS_UNIT_CAL)) {
+CCounterDisplay::CCounterDisplay()
+    : unitText_(ResourceManager::GetString(IDS_UNIT_CAL)), font_(CreateCounterFont()),
+      background_(CreateSolidBrush(kBackground)), cells_(font_) {
     showMode_ = ApplicationSettings::ReadLong(kShowModeValue, showMode_);
-    font_ = CreateCounterFont();
-    background_ = CreateSolidBrush(kBackground);
     shown_.reserve(kShownCapacity);
     building_.reserve(kShownCapacity);
+    invalidatedCells_.reserve(kShownCapacity);
+    nextCells_.reserve(kShownCapacity);
     UpdateShownText();
 }
 
@@ -136,22 +138,39 @@ void CCounterDisplay::UpdateShownText() {
 }
 
 void CCounterDisplay::Invalidate() {
-    if (Window() != nullptr && changed_) {
-        InvalidateRect(Window(), nullptr, TRUE);
-        changed_ = false;
+    if (Window() == nullptr || !changed_) {
+        return;
     }
+    changed_ = false;
+    RECT client{};
+    GetClientRect(Window(), &client);
+    bool laidOut = cells_.LayOut(shown_, client.right, nextCells_);
+    if (laidOut && cellsKnown_) {
+        shell::controls::GlyphCells::InvalidateChanged(Window(), invalidatedCells_, nextCells_);
+    } else {
+        InvalidateRect(Window(), nullptr, TRUE);
+    }
+    invalidatedCells_.swap(nextCells_);
+    cellsKnown_ = laidOut;
 }
 
-void CCounterDisplay::Draw(HDC dc, HDC, const RECT& client, const RECT&) {
-    FillRect(dc, &client, background_);
+// The text is placed as DT_SINGLELINE | DT_VCENTER | DT_CENTER would place it, and only the
+// glyphs that meet the update are drawn.
+void CCounterDisplay::Draw(HDC dc, HDC, const RECT& client, const RECT& update) {
+    RECT area{std::max(client.left, update.left), std::max(client.top, update.top),
+              std::min(client.right, update.right), std::min(client.bottom, update.bottom)};
+    FillRect(dc, &area, background_);
     COLORREF previousText = SetTextColor(dc, RGB(0, 0, 0));
     COLORREF previousBack = SetBkColor(dc, kBackground);
     MoveToEx(dc, 0, 0, nullptr);
     LineTo(dc, client.right, 0);
     HGDIOBJ previousFont = SelectObject(dc, font_);
-    RECT textRect = client;
-    DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &textRect,
-              DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    const int length = static_cast<int>(shown_.size());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, shown_.c_str(), length, &size);
+    ExtTextOutW(dc, client.left + (client.right - client.left - size.cx) / 2,
+                client.top + (client.bottom - client.top - size.cy) / 2, ETO_CLIPPED, &area,
+                shown_.c_str(), static_cast<UINT>(length), nullptr);
     SelectObject(dc, previousFont);
     SetBkColor(dc, previousBack);
     SetTextColor(dc, previousText);

@@ -1,13 +1,16 @@
 // The energy counter of a timer page: a number and its unit (Cal, kCal, J or kJ) on one
-// line, painted over a static control that it subclasses. The unit chosen last is kept in
+// line, painted over a static control that it subclasses; a refresh repaints only the
+// characters that changed. The unit chosen last is kept in
 // the settings as "ShowMode" and applied to every counter made afterwards.
 #pragma once
 
 #include "platform/Windows.h"
+#include "shell/controls/GlyphCells.h"
 #include "shell/controls/SelfPaintedHost.h"
 #include "text/String.h"
 
 #include <string>
+#include <vector>
 
 class CCounterDisplay : public shell::controls::SelfPaintedHost {
 public:
@@ -29,7 +32,7 @@ public:
     void SetValue(LONG value);
     // The "Measure unit" command: the next unit, stored as "ShowMode".
     void NextShowMode();
-    // Repaints the window when what it shows has changed since it was last invalidated.
+    // Repaints the characters that changed since the window was last invalidated.
     void Invalidate();
 
     // The text the counter draws, e.g. "14308 Cal".
@@ -44,6 +47,12 @@ private:
     String unitText_;
     HFONT font_ = nullptr;
     HBRUSH background_ = nullptr;
+    shell::controls::GlyphCells cells_;
+    // Where each character was when the window was last invalidated, and where the next
+    // text puts them; no cells when the text could not be laid out by characters.
+    std::vector<shell::controls::GlyphCells::Cell> invalidatedCells_;
+    std::vector<shell::controls::GlyphCells::Cell> nextCells_;
+    bool cellsKnown_ = false;
     // The text as built from the value and the unit; each refresh builds the next one in
     // place and swaps it in when it differs, so that refreshing allocates nothing.
     std::u16string shown_;

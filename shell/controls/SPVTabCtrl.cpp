@@ -214,6 +214,14 @@ std::vector<String> CSPVTabCtrl::TabTexts() const {
     return texts;
 }
 
+std::vector<int> CSPVTabCtrl::TabImages() const {
+    std::vector<int> images;
+    for (const auto& item : items_) {
+        images.push_back(item->GetImage());
+    }
+    return images;
+}
+
 int CSPVTabCtrl::InsertTab(int position, CSPVTabItem* item, Select select) {
     if (Window() == nullptr || item == nullptr) {
         return -1;

@@ -1,7 +1,7 @@
-// The application's tab strip: a one-line strip of text tabs with scroll arrows when they do
-// not fit. It keeps the tabs (each with the owner's value), draws them, turns pen taps into
-// notifications to its parent and scrolls, repeating while an arrow is held. It knows nothing
-// of what the tabs stand for.
+// The application's tab strip: a one-line strip of text tabs, each with an optional picture
+// before its text, with scroll arrows when they do not fit. It keeps the tabs (each with the
+// owner's value), draws them, turns pen taps into notifications to its parent and scrolls,
+// repeating while an arrow is held. It knows nothing of what the tabs stand for.
 //
 // Sections of the implementation: SPVTabCtrl.cpp (creation, resources, messages, tabs),
 // SPVTabLayout.cpp (layout and scrolling), SPVTabPainter.cpp (painting), SPVTabInput.cpp
@@ -95,6 +95,10 @@ public:
     void UpdateLayout();
     // Lights a tab or puts it out (CSPVTabItem::IsLit), repainting only that tab.
     void SetItemLit(int index, bool lit);
+    // The pictures the items name by index, drawn before their texts; the owner keeps the
+    // list alive while the strip uses it. Null shows no pictures.
+    void SetImageList(HIMAGELIST images);
+    HIMAGELIST GetImageList() const { return images_; }
 
     int GetItemCount() const { return static_cast<int>(items_.size()); }
     // The item at index, or nullptr.
@@ -103,6 +107,7 @@ public:
 
     // What the strip shows, for the simulator and tests.
     std::vector<String> TabTexts() const;
+    std::vector<int> TabImages() const;
     int SelectedIndex() const { return selection_; }
     int ScrollOffset() const { return offset_; }
     bool CanScrollEarlier() const { return (state_ & kEarlierBit) != 0; }
@@ -140,6 +145,8 @@ private:
     void PlaceButtons();
     int NaturalTabPositions(HDC dc);
     int TextWidth(HDC dc, CSPVTabItem& item, bool selected);
+    // The room an item's picture takes before its text, 0 without one.
+    int ImageRoom(const CSPVTabItem& item) const;
     void ClampOffset(int end);
     void SqueezeTabs(int end);
     void MakeVisible(int index);
@@ -183,6 +190,7 @@ private:
     int selection_ = -1;
     int offset_ = 0;
     std::vector<std::unique_ptr<CSPVTabItem>> items_;
+    HIMAGELIST images_ = nullptr;
     HFONT normalFont_ = nullptr;
     HFONT selectedFont_ = nullptr;
     HBRUSH backgroundBrush_ = nullptr;

@@ -15,10 +15,12 @@ public:
     void SetText(const String& text);
     const String& GetTipText() const { return tipText_; }
     void SetTipText(const String& text) { tipText_ = text; }
+    // The item's picture in the strip's image list, -1 for none.
     int GetImage() const { return image_; }
     // A lit tab stands out in the alarm colour: the owner flashes it by turning it on and off.
     bool IsLit() const { return lit_; }
     void SetLit(bool lit) { lit_ = lit; }
+    void SetImage(int image) { image_ = image; }
     DWORD_PTR GetData() const { return data_; }
     void SetData(DWORD_PTR data) { data_ = data; }
 

@@ -15,6 +15,8 @@ namespace {
 constexpr int kButtonSize = 15;
 // Room left beside a tab that is scrolled into view.
 constexpr int kVisibleSpare = 20;
+// Between an item's picture and its text.
+constexpr int kImageGap = 2;
 
 } // namespace
 
@@ -87,6 +89,23 @@ int CSPVTabCtrl::TextWidth(HDC dc, CSPVTabItem& item, bool selected) {
     return width;
 }
 
+void CSPVTabCtrl::SetImageList(HIMAGELIST images) {
+    images_ = images;
+    UpdateLayout();
+    InvalidateRect(Window(), nullptr, FALSE);
+}
+
+int CSPVTabCtrl::ImageRoom(const CSPVTabItem& item) const {
+    int width = 0;
+    int height = 0;
+    if (item.GetImage() < 0 || images_ == nullptr ||
+        item.GetImage() >= ImageList_GetImageCount(images_) ||
+        !ImageList_GetIconSize(images_, &width, &height)) {
+        return 0;
+    }
+    return width + (item.GetText().IsEmpty() ? 0 : kImageGap);
+}
+
 // Lays the tabs out side by side at their natural widths; returns where the last one ends.
 int CSPVTabCtrl::NaturalTabPositions(HDC dc) {
     int x = tabArea_.left + margin_;
@@ -94,8 +113,12 @@ int CSPVTabCtrl::NaturalTabPositions(HDC dc) {
         CSPVTabItem& item = *items_[i];
         int start = x;
         x += gap_;
+        int image = ImageRoom(item);
+        if (!item.GetText().IsEmpty() || image > 0) {
+            x += image + 2 * textInset_;
+        }
         if (!item.GetText().IsEmpty()) {
-            x += TextWidth(dc, item, i == selection_) + 2 * textInset_;
+            x += TextWidth(dc, item, i == selection_);
         }
         x += gap_;
         item.SetRect(RECT{start, tabArea_.top, x, tabArea_.bottom});

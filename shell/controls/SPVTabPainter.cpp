@@ -147,7 +147,17 @@ void CSPVTabCtrl::DrawDefaultTab(HDC dc, const NMSPVTABCUSTOMDRAW& draw, int ind
     } else if (index + 1 != selection_ && index + 1 < GetItemCount()) {
         Line(dc, draw.shadowColour, rect.right - 1, rect.top + 4, rect.right - 1, rect.bottom - 4);
     }
-    const String& text = items_[index]->GetText();
+    const CSPVTabItem& item = *items_[index];
+    int left = rect.left + gap_ + textInset_;
+    if (int room = ImageRoom(item); room > 0) {
+        int width = 0;
+        int height = 0;
+        ImageList_GetIconSize(images_, &width, &height);
+        int top = (rect.top + rect.bottom + textOffset_ - height) / 2;
+        ImageList_Draw(images_, item.GetImage(), dc, left, top, ILD_TRANSPARENT);
+        left += room;
+    }
+    const String& text = item.GetText();
     if (text.IsEmpty()) {
         return;
     }
@@ -155,8 +165,7 @@ void CSPVTabCtrl::DrawDefaultTab(HDC dc, const NMSPVTABCUSTOMDRAW& draw, int ind
     COLORREF previousColour = SetTextColor(dc, lit        ? kLitTextColour
                                                : selected ? draw.selectedTextColour
                                                           : draw.inactiveTextColour);
-    RECT textRect{rect.left + gap_ + textInset_, rect.top + textOffset_, rect.right,
-                  rect.bottom + textOffset_};
+    RECT textRect{left, rect.top + textOffset_, rect.right, rect.bottom + textOffset_};
     DrawTextW(dc, text.GetBuffer(), text.Length(), &textRect,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     SetTextColor(dc, previousColour);

@@ -2,7 +2,9 @@
 #include "shell/controls/CounterDisplay.h"
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/SPVTabCtrl.h"
+#include "shell/controls/StateMarks.h"
 #include "shell/controls/splits/TreeListCtrl.h"
+#include "shell/dialogs/overview/AthleteList.h"
 #include "shell/sim/ControlState.h"
 
 namespace shell::sim {
@@ -15,7 +17,31 @@ void DescribeTabs(const CSPVTabCtrl& strip, Json& json) {
         json.Value(std::u16string_view(text.GetBuffer(), static_cast<std::size_t>(text.Length())));
     }
     json.EndArray();
+    json.Key("states").BeginArray();
+    for (int image : strip.TabImages()) {
+        json.Value(StateMarks::NameOfImage(image));
+    }
+    json.EndArray();
     json.Key("selected").Value(strip.SelectedIndex());
+}
+
+std::u16string_view View(const String& text) {
+    return std::u16string_view(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
+}
+
+void DescribeAthletes(const CAthleteList& list, Json& json) {
+    json.Key("athletes").BeginArray();
+    for (std::size_t i = 0; i < list.Rows().size(); ++i) {
+        const AthleteRow& row = list.Rows()[i];
+        json.BeginObject();
+        json.Key("name").Value(View(row.name));
+        json.Key("state").Value(StateMarks::NameOfImage(row.mark));
+        json.Key("time").Value(View(row.time));
+        json.Key("split").Value(View(row.split));
+        json.Key("selected").Value(static_cast<int>(i) == list.Selected());
+        json.EndObject();
+    }
+    json.EndArray();
 }
 
 void DescribeRows(const CTreeListCtrl& list, Json& json) {
@@ -62,6 +88,8 @@ void DescribeApplicationControl(HWND window, Json& json) {
             std::u16string_view(shown.GetBuffer(), static_cast<std::size_t>(shown.Length())));
     } else if (const CTreeListCtrl* list = CTreeListCtrl::FromContainer(window)) {
         DescribeRows(*list, json);
+    } else if (const CAthleteList* athletes = CAthleteList::FromWindow(window)) {
+        DescribeAthletes(*athletes, json);
     }
 }
 

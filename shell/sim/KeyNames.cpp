@@ -14,6 +14,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"down", {VK_DOWN, 0}}, {"enter", {VK_RETURN, 0}},   {"back", {VK_ESCAPE, 0}},
     {"soft1", {VK_F1, 0}},  {"soft2", {VK_F2, 0}},       {"f8", {VK_F8, 0}},
     {"f9", {VK_F9, 0}},     {"space", {VK_SPACE, u' '}}, {"escape", {VK_DESKTOP_ESCAPE, 0}},
+    {"*", {VK_STAR, u'*'}}, {"#", {VK_POUND, u'#'}},
 };
 
 // The key that types a printable character: letters by their capital, digits as

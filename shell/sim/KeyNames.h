@@ -1,6 +1,6 @@
-// The simulator's key names: "0"-"9", "left", "right", "up", "down", "enter", "back" (the
-// handheld's Back key), "escape" (the desktop's Escape, "cancel"), "soft1", "soft2", "f8",
-// "f9", "space", or one printable character.
+// The simulator's key names: "0"-"9", "*" and "#" (the keypad's two other keys), "left", "right",
+// "up", "down", "enter", "back" (the handheld's Back key), "escape" (the desktop's Escape,
+// "cancel"), "soft1", "soft2", "f8", "f9", "space", or one printable character.
 #pragma once
 
 #include "platform/Windows.h"

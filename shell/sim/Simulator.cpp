@@ -55,6 +55,22 @@ bool ParseTimeOfDay(std::string_view text, WORD (&fields)[4]) {
     return true;
 }
 
+// A comment begins with a word that begins with '#'. In a key command the word "#" alone
+// names the keypad's # key, unless a word follows that names no key: "key 1 #" presses two
+// keys, "key 1 # start" one.
+std::string_view WithoutComment(std::string_view line) {
+    std::vector<std::string_view> words = Words(line);
+    bool keys = !words.empty() && words.front() == "key";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        bool poundKey = keys && i > 0 && words[i] == "#" &&
+                        (i + 1 == words.size() || KeyOfName(words[i + 1]).has_value());
+        if (words[i].front() == '#' && !poundKey) {
+            return Trim(line.substr(0, static_cast<std::size_t>(words[i].data() - line.data())));
+        }
+    }
+    return Trim(line);
+}
+
 } // namespace
 
 Simulator::Simulator(platform::harness::Harness& harness, std::istream& input, std::ostream& output,
@@ -63,10 +79,11 @@ Simulator::Simulator(platform::harness::Harness& harness, std::istream& input, s
       errors_(errors) {}
 
 const char* Simulator::Commands() {
-    return "commands, one a line ('#' starts a comment):\n"
-           "  key K...            press and release each key in turn: 0-9, left, right, up,\n"
-           "                      down, enter, back, soft1, soft2, f8, f9, space, or one\n"
-           "                      printable character\n"
+    return "commands, one a line (a word that begins with '#' begins a comment; in a key\n"
+           "command '#' followed by a key name, or by nothing, is the key #):\n"
+           "  key K...            press and release each key in turn: 0-9, * and #, left,\n"
+           "                      right, up, down, enter, back, soft1, soft2, f8, f9,\n"
+           "                      space, or one printable character\n"
            "  type TEXT           type the characters of TEXT\n"
            "  wait MS             advance the virtual clock, firing every due timer in order\n"
            "  tap X Y             pen down and up at a screen pixel\n"
@@ -76,7 +93,8 @@ const char* Simulator::Commands() {
            "  close               close the window as the window manager would: the program\n"
            "                      ends and its session is interrupted, to be restored at the\n"
            "                      next start\n"
-           "  quit                close the program (as the end of input does)\n";
+           "  quit                close the program as its close box would (as the end of\n"
+           "                      input does); the session is interrupted too\n";
 }
 
 void Simulator::Begin() {
@@ -89,7 +107,7 @@ bool Simulator::ReadCommand() {
     std::string line;
     while (std::getline(input_, line)) {
         ++lineNumber_;
-        std::string_view command = Trim(std::string_view(line).substr(0, line.find('#')));
+        std::string_view command = WithoutComment(line);
         if (command.empty()) {
             continue;
         }

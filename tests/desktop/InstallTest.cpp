@@ -1,6 +1,6 @@
 // `cmake --install` lays out the application folder, the launcher on PATH, the desktop
-// entry and the icon; the installed program, started by its launcher, finds its language
-// modules beside itself.
+// entry and the icon in every size; the installed program, started by its launcher, finds
+// its language modules beside itself; the `uninstall` target takes it all away again.
 
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/PngFile.h"
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace desktoptest {
@@ -18,6 +20,32 @@ namespace fs = std::filesystem;
 
 constexpr Milliseconds kInstallLimit{120000};
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// What the build folder says about its last installation; an installation of the user's
+// own is put back after the test.
+const fs::path kRecords[] = {fs::path(PACELOT_BUILD_DIR) / "install_manifest.txt",
+                             fs::path(PACELOT_BUILD_DIR) / "install_folders.txt"};
+
+// Every path under the folder, with a link's target: the tree as a person would compare it.
+std::set<std::string> Tree(const fs::path& root) {
+    std::set<std::string> paths;
+    if (!fs::exists(root)) {
+        return paths;
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        std::string path = fs::relative(entry.path(), root).string();
+        paths.insert(entry.is_symlink() ? path + " -> " + fs::read_symlink(entry.path()).string()
+                                        : path);
+    }
+    return paths;
+}
+
 class InstallTest : public DesktopFixture {
 protected:
     void SetUp() override {
@@ -25,22 +53,42 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        for (const fs::path& record : kRecords) {
+            if (fs::exists(record)) {
+                saved_[record] = ReadFile(record);
+            }
+        }
         prefix = fs::path(folder) / "prefix";
+        Install();
+    }
+    void TearDown() override {
+        for (const fs::path& record : kRecords) {
+            fs::remove(record);
+        }
+        for (const auto& [record, text] : saved_) {
+            std::ofstream(record, std::ios::binary) << text;
+        }
+        DesktopFixture::TearDown();
+    }
+
+    void Install() {
         Finished installed = RunToEnd(
             Launch({PACELOT_CMAKE, "--install", PACELOT_BUILD_DIR, "--prefix", prefix.string()}),
             kInstallLimit);
         ASSERT_EQ(installed.exitCode, 0) << installed.output;
     }
+    void Uninstall() {
+        Finished removed =
+            RunToEnd(Launch({PACELOT_CMAKE, "--build", PACELOT_BUILD_DIR, "--target", "uninstall"}),
+                     kInstallLimit);
+        ASSERT_EQ(removed.exitCode, 0) << removed.output;
+    }
 
     fs::path prefix;
-};
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+private:
+    std::map<fs::path, std::string> saved_;
+};
 
 TEST_F(InstallTest, LaysOutTheApplicationFolderTheLauncherTheEntryAndTheIcon) {
     const fs::path appDir = prefix / "lib/pacelot";
@@ -72,9 +120,48 @@ TEST_F(InstallTest, LaysOutTheApplicationFolderTheLauncherTheEntryAndTheIcon) {
                              "\nExec=pacelot\n", "\nIcon=pacelot\n"}) {
         EXPECT_NE(entry.find(line), std::string::npos) << "no line " << line;
     }
-    const Picture icon = ReadPng((prefix / "share/icons/hicolor/48x48/apps/pacelot.png").string());
-    EXPECT_EQ(icon.Width(), 48);
-    EXPECT_EQ(icon.Height(), 48);
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        std::string side = std::to_string(size);
+        const Picture icon = ReadPng(
+            (prefix / ("share/icons/hicolor/" + side + "x" + side + "/apps/pacelot.png")).string());
+        EXPECT_EQ(icon.Width(), size);
+        EXPECT_EQ(icon.Height(), size);
+    }
+
+    const std::string manifest = ReadFile(kRecords[0]);
+    EXPECT_NE(manifest.find((prefix / "bin/pacelot").string() + "\n"), std::string::npos)
+        << "the launcher is not in the manifest:\n"
+        << manifest;
+
+    ASSERT_FALSE(FindOnPath("desktop-file-validate").empty())
+        << "scripts/install-deps.sh installs desktop-file-validate (desktop-file-utils)";
+    Finished validated = RunToEnd(
+        Launch({"desktop-file-validate", (prefix / "share/applications/pacelot.desktop").string()}),
+        kInstallLimit);
+    EXPECT_EQ(validated.exitCode, 0);
+    EXPECT_EQ(validated.output, "") << "desktop-file-validate has something to say";
+}
+
+// Uninstalling removes every file and link, and the folders the installation made; what
+// was there before, even an empty folder, stays.
+TEST_F(InstallTest, UninstallingLeavesThePrefixAsItWas) {
+    Uninstall();
+    EXPECT_FALSE(fs::exists(prefix)) << "a prefix the installation made is removed with it";
+
+    fs::create_directories(prefix / "share/applications");
+    std::ofstream(prefix / "share/applications/other.desktop") << "[Desktop Entry]\n";
+    fs::create_directories(prefix / "share/icons/hicolor/48x48/apps");
+    fs::create_directories(prefix / "bin");
+    const std::set<std::string> before = Tree(prefix);
+    Install();
+    ASSERT_NE(Tree(prefix), before);
+    std::ofstream(prefix / "lib/pacelot/notes.txt") << "the user's own file\n";
+    Uninstall();
+    std::set<std::string> expected = before;
+    expected.insert({"lib", "lib/pacelot", "lib/pacelot/notes.txt"});
+    EXPECT_EQ(Tree(prefix), expected);
+    EXPECT_FALSE(fs::exists(kRecords[0])) << "the manifest outlives the uninstallation";
 }
 
 TEST_F(InstallTest, TheLauncherOnPathStartsTheProgramInTheDevicesLanguage) {

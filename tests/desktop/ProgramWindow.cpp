@@ -74,10 +74,14 @@ ProgramWindow::ProgramWindow(const VirtualDisplay& display, const Launch& launch
                                  "); its output:\n" + Output());
     }
     // The window is ready once it shows something and two readings in a row agree: a reading
-    // taken during the first paint may catch the screen half drawn.
+    // taken during the first paint may catch the screen half drawn. A window mapped but not
+    // yet painted reads all dark, which is not something shown: the program may still be
+    // opening its session store.
     std::optional<Picture> previous;
     Seen shown = WaitForScreen([&previous](const Picture& screen) {
-        bool settled = previous && screen == *previous && screen.CountDark() > 0;
+        int dark = screen.CountDark();
+        bool painted = dark > 0 && dark < screen.Width() * screen.Height();
+        bool settled = previous && screen == *previous && painted;
         previous = screen;
         return settled;
     });

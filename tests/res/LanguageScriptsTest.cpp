@@ -40,6 +40,8 @@ const long kStringIds[] = {
     41151, 41152,
     // the desktop
     41200,
+    // the overview and Start all
+    41350, 41351, 41352, 41353,
     // count-downs, clocks and their alarms
     41400, 41401, 41402, 41403, 41404, 41405, 41406, 41407, 41408};
 
@@ -86,7 +88,7 @@ TEST_P(LanguageScriptsTest, HasTheSameDialogsMenusAndBarsAsEnglish) {
 }
 
 TEST_P(LanguageScriptsTest, MenuBarsAreWellFormedAndTheirTextsExist) {
-    const std::set<long> bars = {101, 127, 141, 40009};
+    const std::set<long> bars = {101, 127, 141, 40009, 41310};
     EXPECT_EQ(Keys(script_.rcdata), bars);
     for (const auto& [id, words] : script_.rcdata) {
         SCOPED_TRACE(id);
@@ -117,6 +119,7 @@ TEST(DialogTemplatesTest, HoldEveryControlTheProgramUses) {
          {1000, 1002, 1008, 1010, 1011, 1012, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036,
           1049}},
         {138, {1010, 1024, 1043, 1049}},
+        {41320, {41330, 41331, 1049}},
         {41430, {1049, 41424, 41425, 41426, 41440, 41441, 41442}},
     };
     EXPECT_EQ(Keys(english.dialogs), Keys(required));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -32,6 +33,7 @@ const PictureCase kPictures[] = {
     {140, "BITMAP", PictureFormat::Bmp, 56, 55},
     {152, "BITMAP", PictureFormat::Bmp, 1, 20},
     {153, "BITMAP", PictureFormat::Bmp, 2, 20},
+    {41340, "BITMAP", PictureFormat::Bmp, 36, 9},
 };
 
 class PicturesTest : public ::testing::Test {
@@ -141,6 +143,29 @@ TEST(PictureFileTest, RefusesMissingForeignAndTruncatedFiles) {
         std::ofstream(cut, std::ios::binary).write(head.data(), in.gcount());
         EXPECT_THROW(DecodePicture(cut.string()), std::runtime_error);
         std::filesystem::remove(cut);
+    }
+}
+
+// The four run-state marks must differ in shape, not only in colour, so that a reader who
+// cannot tell the colours apart still tells the states apart.
+TEST_F(PicturesTest, StateMarksDifferInShape) {
+    const DecodedPicture marks = Load(41340);
+    const std::uint32_t transparent = 0xFF00FF;
+    auto shape = [&](int mark) {
+        std::vector<bool> covered;
+        for (int y = 0; y < marks.height; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                covered.push_back(marks.Pixel(mark * 9 + x, y) != transparent);
+            }
+        }
+        return covered;
+    };
+    for (int a = 0; a < 4; ++a) {
+        std::vector<bool> covered = shape(a);
+        EXPECT_GT(std::count(covered.begin(), covered.end(), true), 12) << "mark " << a;
+        for (int b = a + 1; b < 4; ++b) {
+            EXPECT_NE(covered, shape(b)) << "marks " << a << " and " << b;
+        }
     }
 }
 

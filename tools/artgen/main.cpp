@@ -12,6 +12,7 @@
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/ImageFiles.h"
 #include "tools/artgen/SplitsArt.h"
+#include "tools/artgen/StateMarkArt.h"
 
 namespace {
 
@@ -38,11 +39,19 @@ const Picture kPictures[] = {
     {"splits_back.bmp", SplitsWatermark, WriteBmp24},
     {"header_fill.bmp", HeaderFill, WriteBmp24},
     {"header_separator.bmp", HeaderSeparator, WriteBmp24},
+    {"state_marks.bmp", StateMarks, WriteBmp24},
 };
 
-// The window's icon is a bitmap that the screen layer reads without a PNG decoder.
+// The desktop's icon in the sizes of its icon theme; the window's icon is a bitmap that the
+// screen layer reads without a PNG decoder.
 const Picture kIcons[] = {
-    {"pacelot.png", [] { return ProgramIcon(48); }, WritePalettePng},
+    {"pacelot-16.png", [] { return ProgramIcon(16); }, WritePalettePng},
+    {"pacelot-24.png", [] { return ProgramIcon(24); }, WritePalettePng},
+    {"pacelot-32.png", [] { return ProgramIcon(32); }, WritePalettePng},
+    {"pacelot-48.png", [] { return ProgramIcon(48); }, WritePalettePng},
+    {"pacelot-64.png", [] { return ProgramIcon(64); }, WritePalettePng},
+    {"pacelot-128.png", [] { return ProgramIcon(128); }, WritePalettePng},
+    {"pacelot-256.png", [] { return ProgramIcon(256); }, WritePalettePng},
     {"pacelot.bmp", [] { return ProgramIcon(48); }, WriteBmp24},
 };
 

@@ -10,11 +10,18 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -170,6 +177,43 @@ TEST_F(InstanceTest, APeerIsDroppedWhenItsBudgetRunsOut) {
     EXPECT_FALSE(listener->WaitForHandedOver(1, 0));
     harness.PumpUntilIdle();
     EXPECT_EQ(received, 0);
+}
+
+// With no descriptor to spare the listener cannot accept; it says so, rests, and takes the
+// connection once it can.
+TEST_F(InstanceTest, ALackOfDescriptorsOnlyDelaysAHandOver) {
+    auto listener = InstanceListener::Listen(kName, kName, {kActivate});
+    ASSERT_NE(listener, nullptr);
+    CreateTarget();
+    // Every descriptor below this one is taken, so with the limit just above it none is left.
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    rlimit tight = usual;
+    tight.rlim_cur = static_cast<rlim_t>(fd) + 1;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string path = *platform::instance::SocketPath(kName);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    bool accepted = listener->WaitForOpenConnections(1, 50);
+    setrlimit(RLIMIT_NOFILE, &usual);
+    ASSERT_TRUE(connected);
+    EXPECT_FALSE(accepted);
+
+    platform::instance::Request request{platform::instance::kRequestMagic, kActivate};
+    ASSERT_EQ(send(fd, &request, sizeof(request), MSG_NOSIGNAL),
+              static_cast<ssize_t>(sizeof(request)));
+    ServeNext(*listener);
+    platform::instance::Answer answer{};
+    EXPECT_EQ(recv(fd, &answer, sizeof(answer), MSG_WAITALL), static_cast<ssize_t>(sizeof(answer)));
+    EXPECT_EQ(answer.result, 77);
+    close(fd);
+    std::vector<std::string> lines = harness.TakeDebugLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot accept"), std::string::npos) << lines[0];
 }
 
 TEST_F(InstanceTest, RefusedRequestsGetNoAnswer) {

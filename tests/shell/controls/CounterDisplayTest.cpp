@@ -173,7 +173,46 @@ TEST_F(CounterDisplayTest, RepaintsOnlyWhenTheShownTextChanges) {
     harness_.PumpUntilIdle();
     RECT screen{};
     GetWindowRect(window, &screen);
-    EXPECT_EQ(harness_.TakePresented().Bounds(), screen);
+    RECT presented = harness_.TakePresented().Bounds();
+    EXPECT_EQ(presented.top, screen.top) << "the changed digit's cell, the counter's full height";
+    EXPECT_EQ(presented.bottom, screen.bottom);
+    EXPECT_LT(presented.right - presented.left, 20) << "1 kCal after 0 kCal: one digit";
+}
+
+// Whatever changed, what the counter shows after repainting only the changed characters is
+// what a repaint of all of it shows.
+TEST_F(CounterDisplayTest, RepaintingTheChangedCharactersShowsWhatAFullRepaintShows) {
+    const ShownCase changes[] = {
+        {14309, 0, u"14309 Cal"}, {14400, 0, u"14400 Cal"},         {100000, 0, u"100000 Cal"},
+        {999, 1, u"0 kCal"},      {-1500, 1, u"-1 kCal"},           {1500, 3, u"6 kJ"},
+        {11111, 0, u"11111 Cal"}, {INT_MIN, 0, u"-2147483648 Cal"}, {7, 0, u"7 Cal"},
+    };
+    CCounterDisplay counter;
+    HWND window = AttachCounter(counter);
+    counter.SetShowMode(0);
+    counter.SetValue(14308);
+    counter.Invalidate();
+    harness_.PumpUntilIdle();
+    auto pixels = [&] {
+        std::vector<COLORREF> all;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 176; ++x) {
+                all.push_back(PixelOf(window, x, y));
+            }
+        }
+        return all;
+    };
+    for (const ShownCase& change : changes) {
+        counter.SetShowMode(change.mode);
+        counter.SetValue(change.value);
+        counter.Invalidate();
+        harness_.PumpUntilIdle();
+        ASSERT_EQ(counter.ShownText(), change.shown);
+        std::vector<COLORREF> incremental = pixels();
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(incremental, pixels())
+            << "after changing to " << change.value << " in mode " << change.mode;
+    }
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Measures the program against the floor program side by side on a private Xvfb display:
+# three interleaved rounds, each starting the floor and then the program (scale 3), and
+# prints the medians with their ratios. Per program: start-up (fork to mapped window and to
+# first painted frame), running CPU (the program: one stopwatch running) and wake-ups
+# (context switches of all its threads) over a window, RSS at its end; for the program also
+# the idle wake-ups before its stopwatch starts. The X server's CPU over the same window is
+# shown beside. Figures only; nothing here fails on a time.
+#   bench/desktop/measure.sh [build folder]      (ROUNDS, RUN_SECONDS, IDLE_SECONDS override)
+set -euo pipefail
+build=$(realpath "${1:-build}")
+rounds=${ROUNDS:-3}
+run_seconds=${RUN_SECONDS:-20}
+idle_seconds=${IDLE_SECONDS:-10}
+program=$build/app/pacelot
+floor=$build/bench/desktop/bench-floor
+first_frame=$build/bench/desktop/bench-first-frame
+for needed in "$program" "$floor" "$first_frame"; do
+    [ -x "$needed" ] || { echo "measure: $needed is missing; build first" >&2; exit 2; }
+done
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "measure: $tool is missing" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+server=
+cleanup() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server writes the number of the display it found free once it accepts clients.
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+server=$!
+read -r -t 10 number <&3 || { echo "measure: Xvfb did not start" >&2; exit 2; }
+export DISPLAY=:$number
+clock_ticks=$(getconf CLK_TCK)
+
+# CPU ticks (user + system) of a process, all its threads included.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Context switches of all threads of a process, voluntary and not.
+switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^(non)?voluntary_ctxt_switches/ { sum += $2 } END { print sum + 0 }'
+}
+rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+
+# "percent-of-a-core switches-per-second" of a process over a window of seconds, with the
+# server's CPU percentage after them.
+window() {
+    local pid=$1 seconds=$2
+    local cpu0 sw0 x0 cpu1 sw1 x1
+    cpu0=$(cpu_ticks "$pid"); sw0=$(switches "$pid"); x0=$(cpu_ticks "$server")
+    sleep "$seconds"
+    cpu1=$(cpu_ticks "$pid"); sw1=$(switches "$pid"); x1=$(cpu_ticks "$server")
+    awk -v c="$((cpu1 - cpu0))" -v s="$((sw1 - sw0))" -v x="$((x1 - x0))" -v t="$seconds" \
+        -v hz="$clock_ticks" 'BEGIN { printf "%.2f %.2f %.2f\n", 100 * c / hz / t, s / t, 100 * x / hz / t }'
+}
+
+# Starts a program (row: the window row that its first frame paints); sets pid, mapped, painted.
+start() {
+    local row=$1
+    shift
+    read -r pid mapped painted < <("$first_frame" "$row" "$@")
+}
+
+stop() {
+    kill "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.1; done
+}
+
+record() { echo "$2" >> "$work/$1"; }
+
+for round in $(seq "$rounds"); do
+    start 30 "$floor"
+    sleep 1
+    read -r cpu wakes xcpu < <(window "$pid" "$run_seconds")
+    record floor.cpu "$cpu"; record floor.wakes "$wakes"; record floor.xcpu "$xcpu"
+    record floor.rss "$(rss_kb "$pid")"; record floor.mapped "$mapped"; record floor.painted "$painted"
+    stop "$pid"
+
+    home=$work/home-$round
+    mkdir -p "$home" && chmod 700 "$home"
+    start 30 env XDG_RUNTIME_DIR="$home" PACELOT_REGISTRY="$home/registry.reg" \
+        PACELOT_DATA="$home/sessions.db" PACELOT_SCALE=3 LANG=en_US.UTF-8 LC_ALL= "$program"
+    record program.mapped "$mapped"; record program.painted "$painted"
+    sleep 1
+    read -r cpu wakes xcpu < <(window "$pid" "$idle_seconds")
+    record program.idlewakes "$wakes"; record program.idlecpu "$cpu"
+    window_id=$(xdotool search --pid "$pid" --name '^Pacelot$' | head -n 1)
+    xdotool windowfocus --sync "$window_id" key 1
+    sleep 1
+    read -r cpu wakes xcpu < <(window "$pid" "$run_seconds")
+    record program.cpu "$cpu"; record program.wakes "$wakes"; record program.xcpu "$xcpu"
+    record program.rss "$(rss_kb "$pid")"
+    stop "$pid"
+    echo "round $round of $rounds done" >&2
+done
+
+median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+line() {
+    local label=$1 name=$2 unit=$3 p f
+    p=$(median "program.$name"); f=$(median "floor.$name")
+    awk -v l="$label" -v p="$p" -v f="$f" -v u="$unit" \
+        'BEGIN { printf "%-34s %10.2f %10.2f %-6s %8.2f x\n", l, p, f, u, (f != 0 ? p / f : 0) }'
+}
+echo "medians of $rounds interleaved rounds, program (scale 3) against the floor program"
+printf "%-34s %10s %10s %-6s %10s\n" "" program floor unit ratio
+line "running CPU ($run_seconds s)" cpu "%core"
+line "X server CPU meanwhile" xcpu "%core"
+line "running wake-ups" wakes "/s"
+line "RSS" rss "KB"
+line "start to mapped window" mapped "ms"
+line "start to first painted frame" painted "ms"
+printf "%-34s %10.2f %10s %-6s %8.2f x the 1/s engine tick\n" "idle wake-ups ($idle_seconds s)" \
+    "$(median program.idlewakes)" - "/s" "$(median program.idlewakes)"
+printf "%-34s %10.2f %10s %-6s\n" "idle CPU" "$(median program.idlecpu)" - "%core"

@@ -1,0 +1,45 @@
+// Presenting painted screen pixels in an SDL window at scale 3: the counter strip (176 x 18,
+// what a running stopwatch changes most) and the whole screen. SDL's offscreen driver keeps
+// the window surface in memory, so this measures the scaling into the surface, not the
+// window system.
+#include "platform/display/SdlScreen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Present(benchmark::State& state, const RECT& area) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("PACELOT_SCALE", "3", 1);
+    std::string error;
+    platform::display::SdlScreen::Failure failure{};
+    auto screen = platform::display::SdlScreen::Open(
+        "bench", platform::display::SdlScreen::Drivers::Any, error, failure);
+    if (!screen) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    platform::gdi::Surface& pixels = screen->Pixels();
+    std::uint32_t tick = 0;
+    for (auto _ : state) {
+        pixels.SetPixel(area.left, area.top, ++tick);
+        screen->Present(platform::gdi::Region(area));
+    }
+    state.counters["scale"] = screen->Placement().scale;
+    benchmark::DoNotOptimize(screen->WindowPixel(0, 0));
+}
+
+void PresentCounterStrip(benchmark::State& state) {
+    Present(state, RECT{0, 162, 176, 180});
+}
+BENCHMARK(PresentCounterStrip)->Unit(benchmark::kMicrosecond);
+
+void PresentWholeScreen(benchmark::State& state) {
+    Present(state, RECT{0, 0, 176, 220});
+}
+BENCHMARK(PresentWholeScreen)->Unit(benchmark::kMicrosecond);
+
+} // namespace

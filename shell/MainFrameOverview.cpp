@@ -1,0 +1,99 @@
+// The frame's side of the overview and of Start all: the athletes as the overview reads them,
+// the commands on any page, and the run-state marks of the tabs.
+#include "shell/MainFrame.h"
+
+#include "shell/MainView.h"
+#include "shell/dialogs/overview/OverviewDialog.h"
+
+#include <vector>
+
+int CMainFrame::AthleteCount() {
+    return PageCount();
+}
+
+AthleteGlance CMainFrame::Glance(int index) {
+    AthleteGlance glance;
+    InterfacePtr<CMainView> page = Page(index);
+    if (!page) {
+        return glance;
+    }
+    glance.name = page->AthleteName();
+    glance.lastSplit = page->LastSplit();
+    if (InterfacePtr<ChronoBase> timer = engine_->Get(page->TimerId())) {
+        glance.state = timer->GetState();
+        glance.time = timer->GetTime();
+    }
+    return glance;
+}
+
+int CMainFrame::ActiveAthlete() {
+    return activeIndex_;
+}
+
+// The page records what its timer did, as for every other change of its state.
+void CMainFrame::Command(int index, AthleteCommand command) {
+    InterfacePtr<CMainView> page = Page(index);
+    if (!page) {
+        return;
+    }
+    ChronoState before = StateOf(*page);
+    switch (command) {
+    case AthleteCommand::StartPause:
+        engine_->StartPauseTimer(page->TimerId());
+        break;
+    case AthleteCommand::StopReset:
+        engine_->StopResetTimer(page->TimerId());
+        break;
+    case AthleteCommand::Split:
+        engine_->SplitTimer(page->TimerId());
+        return;
+    }
+    page->RecordState(before);
+    ShowStates();
+}
+
+void CMainFrame::StartAll() {
+    std::vector<ChronoState> before;
+    for (int i = 0; i < PageCount(); ++i) {
+        before.push_back(StateOf(*Page(i)));
+    }
+    engine_->StartAll();
+    for (int i = 0; i < PageCount(); ++i) {
+        Page(i)->RecordState(before[static_cast<std::size_t>(i)]);
+    }
+    ShowStates();
+}
+
+ChronoState CMainFrame::StateOf(CMainView& page) {
+    InterfacePtr<ChronoBase> timer = engine_->Get(page.TimerId());
+    return timer ? timer->GetState() : ChronoState::Cleared;
+}
+
+HIMAGELIST CMainFrame::StateMarkImages() {
+    return stateMarks_.List();
+}
+
+void CMainFrame::ShowOverview() {
+    COverviewDialog overview(*this);
+    if (overview.DoModal(GetActiveWindow()) == IDOK && overview.Chosen() != activeIndex_) {
+        ActivateTab(overview.Chosen());
+    }
+    SetFocus(window_);
+}
+
+void CMainFrame::ShowStates() {
+    bool changed = false;
+    for (int i = 0; i < PageCount(); ++i) {
+        int image = StateMarks::ImageOf(StateOf(*Page(i)));
+        CSPVTabItem* item = tabStrip_.GetItem(i);
+        if (item->GetImage() != image) {
+            item->SetImage(image);
+            changed = true;
+        }
+    }
+    if (changed) {
+        tabStrip_.UpdateLayout();
+        InvalidateRect(tabStrip_.GetSafeHwnd(), nullptr, FALSE);
+    }
+    engine_->UpdateStartAll();
+}

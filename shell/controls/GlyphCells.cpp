@@ -1,0 +1,77 @@
+#include "shell/controls/GlyphCells.h"
+
+#include <algorithm>
+
+namespace shell::controls {
+
+namespace {
+
+// Ink a glyph may put beyond its advance on either side (bold faces overhang by a pixel).
+constexpr int kInkOverhang = 2;
+
+void InvalidateCell(HWND window, const GlyphCells::Cell& cell, int height) {
+    RECT rect{cell.left - kInkOverhang, 0, cell.right + kInkOverhang, height};
+    InvalidateRect(window, &rect, FALSE);
+}
+
+} // namespace
+
+int GlyphCells::Advance(WCHAR character) {
+    if (character < 0x20 || character >= 0x7F) {
+        return 0;
+    }
+    int& advance = advances_[character];
+    if (advance == 0) {
+        // A memory DC: releasing a window DC would present what it might have painted.
+        HDC measuring = CreateCompatibleDC(nullptr);
+        HGDIOBJ previous = SelectObject(measuring, font_);
+        SIZE size{};
+        if (GetTextExtentPoint32W(measuring, &character, 1, &size) && size.cx > 0) {
+            advance = size.cx;
+        }
+        SelectObject(measuring, previous);
+        DeleteDC(measuring);
+    }
+    return advance;
+}
+
+bool GlyphCells::LayOut(std::u16string_view text, int width, std::vector<Cell>& cells) {
+    cells.clear();
+    int total = 0;
+    for (WCHAR character : text) {
+        int advance = Advance(character);
+        if (advance == 0) {
+            cells.clear();
+            return false;
+        }
+        cells.push_back(Cell{character, total, total + advance});
+        total += advance;
+    }
+    const int left = (width - total) / 2;
+    for (Cell& cell : cells) {
+        cell.left += left;
+        cell.right += left;
+    }
+    return true;
+}
+
+void GlyphCells::InvalidateChanged(HWND window, const std::vector<Cell>& before,
+                                   const std::vector<Cell>& after) {
+    RECT client{};
+    GetClientRect(window, &client);
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        bool inBefore = i < before.size();
+        bool inAfter = i < after.size();
+        if (inBefore && inAfter && before[i] == after[i]) {
+            continue;
+        }
+        if (inBefore) {
+            InvalidateCell(window, before[i], client.bottom);
+        }
+        if (inAfter) {
+            InvalidateCell(window, after[i], client.bottom);
+        }
+    }
+}
+
+} // namespace shell::controls

@@ -1,0 +1,104 @@
+// The overview's list: a header line, then one row per athlete with its run-state mark, its
+// name, its time and its last split. It subclasses a static control of the dialog and
+// paints all of itself. Setting new rows invalidates only the cells whose content changed;
+// moving the selection repaints the two rows concerned, scrolling the rows below the header.
+// Up and down move the selection and scroll it into view; every other key but Enter, Escape
+// and Tab reaches the parent as ALN_KEYDOWN, a tap on a row as ALN_OPEN.
+//
+// Files: AthleteList.cpp (rows, selection, scrolling, keys and pen), AthleteListPainter.cpp
+// (layout and painting).
+#pragma once
+
+#include "shell/controls/SelfPaintedHost.h"
+#include "text/String.h"
+
+#include <array>
+#include <vector>
+
+// Notifications to the parent (WM_NOTIFY with an NMATHLETELIST).
+#define ALN_KEYDOWN (0U - 1101U) // a key the list leaves to its parent: key
+#define ALN_OPEN (0U - 1102U)    // a tap on a row: row
+
+struct NMATHLETELIST {
+    NMHDR hdr;
+    int row;  // ALN_OPEN: the row tapped
+    UINT key; // ALN_KEYDOWN: the virtual key
+};
+
+// What one row shows.
+struct AthleteRow {
+    int mark = -1; // image in the list's image list, -1 for none
+    String name;
+    String time;
+    String split;
+
+    friend bool operator==(const AthleteRow&, const AthleteRow&) = default;
+};
+
+class CAthleteList : public shell::controls::SelfPaintedHost {
+public:
+    enum Cell { Mark, Name, Time, Split, CellCount };
+
+    static constexpr int kHeaderHeight = 16;
+    static constexpr int kRowHeight = 18;
+
+    CAthleteList() = default;
+    ~CAthleteList() override;
+
+    // Subclasses the window and makes the fonts; false when the window cannot be taken.
+    bool Attach(HWND window);
+    static CAthleteList* FromWindow(HWND window);
+
+    // The header's texts over the name, time and split columns.
+    void SetHeader(const String& name, const String& time, const String& split);
+    // The marks the rows name by index; the owner keeps the list alive.
+    void SetImageList(HIMAGELIST images) { images_ = images; }
+    // Takes the rows and invalidates the cells that differ from what they showed.
+    void SetRows(std::vector<AthleteRow> rows);
+    const std::vector<AthleteRow>& Rows() const { return rows_; }
+
+    // Selects a row (clamped to the rows) and scrolls it into view.
+    void Select(int row);
+    int Selected() const { return selected_; }
+    int FirstShown() const { return first_; }
+    int RowsThatFit() const;
+
+    // A cell of a row in the list's client coordinates (rows above or below the view are
+    // placed where they would be).
+    RECT CellRect(int row, Cell cell) const;
+    RECT HeaderCellRect(Cell cell) const;
+    // The row under a client point, or -1.
+    int RowAt(int x, int y) const;
+    // Where a cell's text goes.
+    RECT TextRect(const RECT& cell) const;
+    // How wide a text is in the font of the header or of the rows.
+    int TextWidth(const String& text, bool header) const;
+
+private:
+    bool OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) override;
+
+    void OnKeyDown(UINT key);
+    void OnPenDown(int x, int y);
+    void ScrollTo(int first);
+    void InvalidateRow(int row);
+    void InvalidateCell(int row, Cell cell);
+    void NotifyParent(UINT code, int row, UINT key);
+    void CreateFonts();
+    void DeleteFonts();
+
+    // Painting (AthleteListPainter.cpp).
+    void DrawHeader(HDC dc);
+    void DrawRow(HDC dc, int row, const RECT& update);
+    void DrawMark(HDC dc, int mark, const RECT& cell);
+    void DrawScrollMark(HDC dc, const RECT& cell);
+    void DrawText(HDC dc, const String& text, const RECT& cell, UINT format);
+
+    std::vector<AthleteRow> rows_;
+    std::array<String, CellCount> header_;
+    HIMAGELIST images_ = nullptr;
+    HFONT rowFont_ = nullptr;
+    HFONT headerFont_ = nullptr;
+    int selected_ = -1;
+    int first_ = 0; // the first row shown under the header
+};
