@@ -341,21 +341,26 @@ void CMainView::SetTimeCell(HTREEITEM node, int column, Time time, bool withHund
     }
 }
 
-// A new split comes into view, and the columns make room for it.
-void CMainView::ShowSplit(HTREEITEM split) {
+// A new split (with a new series when the series' label is given) comes into view, and the
+// columns make room for it.
+void CMainView::ShowSplit(HTREEITEM split, const String& label, const String* seriesLabel) {
     SendMessageW(Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(split));
-    columns_.NoteLabel(split);
-    columns_.NoteLabel(seriesNode_);
+    columns_.NoteLabel(split, label.Length());
+    if (seriesLabel != nullptr) {
+        columns_.NoteLabel(seriesNode_, seriesLabel->Length());
+    }
     columns_.Refit();
 }
 
 void CMainView::StartSeries(Time time) {
     splitNumber_ = 1;
-    seriesNode_ = InsertNode(TVI_ROOT, NodeLabel(u"+T", seriesNumber_));
-    HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
+    String seriesLabel = NodeLabel(u"+T", seriesNumber_);
+    seriesNode_ = InsertNode(TVI_ROOT, seriesLabel);
+    String label = NodeLabel(u"S", splitNumber_);
+    HTREEITEM split = InsertNode(seriesNode_, label);
     SetTimeCell(split, 1, time, true);
     SendMessageW(Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(seriesNode_));
-    ShowSplit(split);
+    ShowSplit(split, label, &seriesLabel);
     lastSplit_ = time;
     ++seriesNumber_;
     RecordSplit(splitNumber_, time, Time());
@@ -363,10 +368,11 @@ void CMainView::StartSeries(Time time) {
 }
 
 void CMainView::AddSplit(Time time, Time delta, bool withHundredths) {
-    HTREEITEM split = InsertNode(seriesNode_, NodeLabel(u"S", splitNumber_));
+    String label = NodeLabel(u"S", splitNumber_);
+    HTREEITEM split = InsertNode(seriesNode_, label);
     SetTimeCell(split, 1, time, withHundredths);
     SetTimeCell(split, 2, delta, withHundredths);
-    ShowSplit(split);
+    ShowSplit(split, label);
     lastSplit_ = time;
     RecordSplit(splitNumber_, time, delta);
     ++splitNumber_;

@@ -123,7 +123,7 @@ private:
 
     HTREEITEM InsertNode(HTREEITEM parent, const String& text);
     void SetTimeCell(HTREEITEM node, int column, Time time, bool withHundredths);
-    void ShowSplit(HTREEITEM split);
+    void ShowSplit(HTREEITEM split, const String& label, const String* seriesLabel = nullptr);
     HWND Tree() const;
     // Folds the newest series.
     void CollapseSeries();

@@ -12,22 +12,21 @@ constexpr int kLabelMargin = 2;
 // The smallest font the time columns take, as a character height in pixels.
 constexpr int kSmallestHeight = 8;
 
-int TextWidth(HWND window, HFONT font, const String& text) {
-    HDC dc = GetDC(window);
+int TextWidth(HDC dc, HFONT font, const String& text) {
     HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.GetBuffer(), text.Length(), &size);
     SelectObject(dc, previous);
-    ReleaseDC(window, dc);
     return size.cx;
 }
 
 } // namespace
 
 SplitColumns::SplitColumns(shell::CTreeListCtrl& list, const std::array<int, kColumns>& widths)
-    : list_(list), widths_(widths) {}
+    : list_(list), widths_(widths), measuring_(CreateCompatibleDC(nullptr)) {}
 
 SplitColumns::~SplitColumns() {
+    DeleteDC(measuring_);
     for (auto& [height, font] : fonts_) {
         DeleteObject(font);
     }
@@ -35,19 +34,33 @@ SplitColumns::~SplitColumns() {
 
 void SplitColumns::SetFont(const LOGFONTW& font) {
     font_ = font;
-    widestTimeWidth_ = widestTime_.Length() == 0 ? 0 : TimeWidth(FontOfHeight(font_.lfHeight));
+    timeWidths_.clear();
+    widestTimeWidth_ = widestTime_.Length() == 0 ? 0 : TimeWidth(font_.lfHeight) - kTimeMargin;
 }
 
-void SplitColumns::NoteLabel(HTREEITEM node) {
+void SplitColumns::NoteLabel(HTREEITEM node, int length) {
+    // Labels of one level differ in width by their number of characters (the digits are
+    // of one width), so a label is measured only when it is the first of its level and
+    // length.
+    int level = 0;
+    for (HTREEITEM parent = node; (parent = reinterpret_cast<HTREEITEM>(SendMessageW(
+                                       list_.Tree(), TVM_GETNEXTITEM, TVGN_PARENT,
+                                       reinterpret_cast<LPARAM>(parent)))) != nullptr;) {
+        ++level;
+    }
+    if (!measuredLabels_.insert({level, length}).second) {
+        return;
+    }
     widestLabel_ =
         std::max(widestLabel_, static_cast<int>(shell::LabelRect(list_.Tree(), node).right));
 }
 
 void SplitColumns::NoteTime(const String& text) {
-    int width = TextWidth(list_.Tree(), FontOfHeight(font_.lfHeight), text);
+    int width = TextWidth(measuring_, FontOfHeight(font_.lfHeight), text);
     if (width > widestTimeWidth_) {
         widestTime_ = text;
         widestTimeWidth_ = width;
+        timeWidths_.clear();
     }
 }
 
@@ -63,8 +76,14 @@ HFONT SplitColumns::FontOfHeight(int height) {
     return font;
 }
 
-int SplitColumns::TimeWidth(HFONT font) const {
-    return TextWidth(list_.Tree(), font, widestTime_) + kTimeMargin;
+// The widest time's column width in the font of that height, measured once per time.
+int SplitColumns::TimeWidth(int height) {
+    auto found = timeWidths_.find(height);
+    if (found == timeWidths_.end()) {
+        int width = TextWidth(measuring_, FontOfHeight(height), widestTime_) + kTimeMargin;
+        found = timeWidths_.emplace(height, width).first;
+    }
+    return found->second;
 }
 
 void SplitColumns::Refit() {
@@ -87,13 +106,12 @@ void SplitColumns::Refit() {
     } else {
         // The largest font whose times fit beside the widest label; the smallest otherwise.
         int height = base;
-        for (; std::abs(height) > kSmallestHeight &&
-               label + 2 * TimeWidth(FontOfHeight(height)) > room;
+        for (; std::abs(height) > kSmallestHeight && label + 2 * TimeWidth(height) > room;
              height += base < 0 ? 1 : -1) {
         }
         HFONT font = FontOfHeight(height);
         timeFont_ = height == base ? nullptr : font;
-        int needed = widestTime_.Length() == 0 ? 0 : TimeWidth(font);
+        int needed = widestTime_.Length() == 0 ? 0 : TimeWidth(height);
         int timeWidth = std::max(needed, std::min(widths_[1], (room - label) / 2));
         SetWidth(1, timeWidth);
         SetWidth(2, timeWidth);

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <utility>
 
 class SplitColumns {
 public:
@@ -23,8 +25,9 @@ public:
 
     // The list's font: the largest the time columns take.
     void SetFont(const LOGFONTW& font);
-    // A node just shown, and a time just written: each kept only while the widest so far.
-    void NoteLabel(HTREEITEM node);
+    // A node just shown with a label of `length` characters, and a time just written: each
+    // kept only while the widest so far.
+    void NoteLabel(HTREEITEM node, int length);
     void NoteTime(const String& text);
     // Fits the columns to what was noted and to the list's width now.
     void Refit();
@@ -36,15 +39,18 @@ public:
 
 private:
     HFONT FontOfHeight(int height);
-    int TimeWidth(HFONT font) const;
+    int TimeWidth(int height);
     void SetWidth(int column, int width);
 
     shell::CTreeListCtrl& list_;
     std::array<int, kColumns> widths_;
     LOGFONTW font_{};
-    std::map<int, HFONT> fonts_; // by height, made when first needed
+    HDC measuring_;                 // a memory DC: measuring text needs no window
+    std::map<int, HFONT> fonts_;    // by height, made when first needed
+    std::map<int, int> timeWidths_; // of the widest time, by font height
     HFONT timeFont_ = nullptr;
     int widestLabel_ = 0;
-    String widestTime_; // measured in the list's font
+    std::set<std::pair<int, int>> measuredLabels_; // level and length
+    String widestTime_;                            // measured in the list's font
     int widestTimeWidth_ = 0;
 };

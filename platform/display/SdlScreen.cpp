@@ -333,6 +333,9 @@ std::optional<InputEvent> SdlScreen::TranslateKey(const SDL_Event& event) {
         if (down && event.key.repeat == 0) {
             bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            // The window's surface is made anew, blank, and the size may not change at all
+            // (no window manager): draw it whole now rather than wait for an event.
+            Refit();
         }
         return std::nullopt;
     }

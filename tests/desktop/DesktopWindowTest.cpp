@@ -4,9 +4,11 @@
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/Simulator.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace desktoptest {
 namespace {
@@ -100,6 +102,26 @@ TEST_F(DesktopWindowTest, AResizedWindowCentresTheScreenAndTheMouseFollowsIt) {
         WaitForPicture([&] { return screenIn(program->WindowPixels()); },
                        [&](const Picture& screen) { return screen == expected[1]; }, kAnswerLimit);
     EXPECT_TRUE(SameScreen(tapped.screen, expected[1])) << "the tap missed the soft key";
+}
+
+// The window manager carries full screen out; there is none on this display, but the
+// program's requests to it can be seen.
+TEST_F(DesktopWindowTest, F11AsksTheWindowManagerForFullScreenAndBack) {
+    auto program = Start();
+    XClient watcher(display->Name());
+    watcher.WatchFullScreenRequests();
+    auto requestsAfterPress = [&](std::size_t count) {
+        program->Press({"F11"});
+        auto deadline = std::chrono::steady_clock::now() + kAnswerLimit;
+        std::vector<bool> requests;
+        while ((requests = watcher.FullScreenRequestsSinceWatching()).size() < count &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return requests;
+    };
+    EXPECT_EQ(requestsAfterPress(1), std::vector<bool>{true});
+    EXPECT_EQ(requestsAfterPress(2), (std::vector<bool>{true, false}));
 }
 
 // A bad value is said in one line and the scale chosen from the desktop (800 x 800 here:

@@ -72,4 +72,30 @@ int XClient::NewWindowsSinceWatching() {
     return created_;
 }
 
+void XClient::WatchFullScreenRequests() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+    fullScreenRequests_.clear();
+}
+
+// _NET_WM_STATE requests: data 0 is the action (0 remove, 1 add, 2 toggle), 1 and 2 the
+// states.
+std::vector<bool> XClient::FullScreenRequestsSinceWatching() {
+    const Atom state = XInternAtom(display_, "_NET_WM_STATE", False);
+    const Atom fullScreen = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        const XClientMessageEvent& message = event.xclient;
+        bool about = event.type == ClientMessage && message.message_type == state &&
+                     (static_cast<Atom>(message.data.l[1]) == fullScreen ||
+                      static_cast<Atom>(message.data.l[2]) == fullScreen);
+        if (about) {
+            fullScreenRequests_.push_back(message.data.l[0] == 1);
+        }
+    }
+    return fullScreenRequests_;
+}
+
 } // namespace desktoptest

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -31,10 +32,15 @@ public:
     // Counts the top-level windows created from now on.
     void WatchNewWindows();
     int NewWindowsSinceWatching();
+    // The requests a window sends the window manager to enter (true) or leave (false) full
+    // screen, from now on; there need not be a window manager to carry them out.
+    void WatchFullScreenRequests();
+    std::vector<bool> FullScreenRequestsSinceWatching();
 
 private:
     _XDisplay* display_;
     int created_ = 0;
+    std::vector<bool> fullScreenRequests_;
 };
 
 } // namespace desktoptest

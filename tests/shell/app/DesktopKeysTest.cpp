@@ -15,7 +15,8 @@ class DesktopKeysTest : public ProgramFixture {};
 
 class TypedNameTest : public ProgramFixture, public testing::WithParamInterface<const char16_t*> {};
 
-// Accents, ß, an apostrophe and a hyphen reach the profile, the stored defaults and the tab.
+// Accents, ß, an apostrophe and a hyphen reach the profile, the stored defaults, the tab and
+// the session's store.
 TEST_P(TypedNameTest, ReachesTheProfileTheStoredDefaultsAndTheTabTitle) {
     const std::u16string name = GetParam();
     script.Press(VK_F9)
@@ -33,6 +34,12 @@ TEST_P(TypedNameTest, ReachesTheProfileTheStoredDefaultsAndTheTabTitle) {
                 std::u16string(ApplicationSettings::ReadString(u"OptionName", u"").GetBuffer()),
                 name);
         });
+    EXPECT_EQ(Run(), 0);
+    // The next start takes the session up again from its store.
+    script.Call([&] {
+        EXPECT_EQ(Tabs(), (Texts{u"Name0", name}));
+        EXPECT_EQ(std::u16string(Frame().Page(1)->Profile().name.GetBuffer()), name);
+    });
     EXPECT_EQ(Run(), 0);
 }
 
