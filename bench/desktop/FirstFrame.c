@@ -3,7 +3,7 @@
    output. The frame counts as painted once the window's row ROW holds a pixel that is not
    black (a window's surface starts black). The program is left running.
      first-frame ROW PROGRAM [ARGUMENT...] */
-#define _DEFAULT_SOURCE /* usleep beside POSIX 2008 */
+#define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
