@@ -18,6 +18,8 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CMainView;
 class SessionStore;
@@ -160,6 +162,10 @@ private:
     UINT_PTR tickTimer_ = 0;
     InterfacePtr<ChronoEngine> engine_;
     StateMarks stateMarks_;
+    // The overview covers the page: the display timer does not run for it.
+    bool overviewOpen_ = false;
+    // While the overview is open: each tab's page and timer, in tab order.
+    std::vector<std::pair<InterfacePtr<CMainView>, InterfacePtr<ChronoBase>>> glanced_;
     int menuBarBuilds_ = 0;
     std::unique_ptr<SessionStore> store_;
     LONGLONG sessionId_ = 0;

@@ -176,6 +176,9 @@ void CMainFrame::EditActiveParameters() {
 
 void CMainFrame::Start(LONG period) {
     Stop();
+    if (overviewOpen_) {
+        return;
+    }
     displayTimer_ = SetTimer(window_, kDisplayTimer, static_cast<UINT>(period), nullptr);
 }
 

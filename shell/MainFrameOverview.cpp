@@ -8,18 +8,20 @@
 #include <vector>
 
 int CMainFrame::AthleteCount() {
-    return PageCount();
+    return static_cast<int>(glanced_.size());
 }
 
+// The overview reads every athlete on every refresh: while it is open, each tab's page and
+// timer are looked up once (the tabs cannot change under it).
 AthleteGlance CMainFrame::Glance(int index) {
     AthleteGlance glance;
-    InterfacePtr<CMainView> page = Page(index);
-    if (!page) {
+    if (index < 0 || index >= static_cast<int>(glanced_.size())) {
         return glance;
     }
+    const auto& [page, timer] = glanced_[static_cast<std::size_t>(index)];
     glance.name = page->AthleteName();
     glance.lastSplit = page->LastSplit();
-    if (InterfacePtr<ChronoBase> timer = engine_->Get(page->TimerId())) {
+    if (timer) {
         glance.state = timer->GetState();
         glance.time = timer->GetTime();
     }
@@ -73,9 +75,23 @@ HIMAGELIST CMainFrame::StateMarkImages() {
     return stateMarks_.List();
 }
 
+// While the overview covers the page, the page's display timer rests (the overview has its
+// own); afterwards it runs again if the shown stopwatch runs.
 void CMainFrame::ShowOverview() {
     COverviewDialog overview(*this);
-    if (overview.DoModal(GetActiveWindow()) == IDOK && overview.Chosen() != activeIndex_) {
+    Stop();
+    overviewOpen_ = true;
+    for (int i = 0; i < PageCount(); ++i) {
+        InterfacePtr<CMainView> page = Page(i);
+        glanced_.emplace_back(page, engine_->Get(page->TimerId()));
+    }
+    INT_PTR result = overview.DoModal(GetActiveWindow());
+    glanced_.clear();
+    overviewOpen_ = false;
+    if (InterfacePtr<ChronoBase> current = engine_->Current()) {
+        current->SetActive(current->IsActive());
+    }
+    if (result == IDOK && overview.Chosen() != activeIndex_) {
         ActivateTab(overview.Chosen());
     }
     SetFocus(window_);

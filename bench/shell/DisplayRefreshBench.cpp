@@ -14,13 +14,14 @@ namespace {
 
 constexpr int kSplits = 10000;
 
-// Runs the program with a running stopwatch that already has kSplits splits, then the
+// Runs the program with a running stopwatch that already has `splits` splits, then the
 // measured body while the program is idle.
-void WithLongList(const std::function<void(platform::harness::Harness&)>& body) {
+void WithLongList(const std::function<void(platform::harness::Harness&)>& body,
+                  int splits = kSplits) {
     BenchProgram program;
     program.Run([&](platform::harness::Harness& harness, platform::harness::Script& script) {
-        script.Press('1').Call([&harness] {
-            for (int i = 0; i < kSplits; ++i) {
+        script.Press('1').Call([&harness, splits] {
+            for (int i = 0; i < splits; ++i) {
                 harness.Clock().Advance(10);
                 BenchProgram::Frame().GetEngine()->Split();
             }
@@ -47,13 +48,16 @@ void OneMoreSplit(benchmark::State& state) {
 }
 BENCHMARK(OneMoreSplit)->Unit(benchmark::kMicrosecond);
 
+// The argument is the number of splits already in the list.
 void OneMoreSplitScreenWork(benchmark::State& state) {
-    WithLongList([&](platform::harness::Harness& harness) {
-        SessionStore& store = BenchProgram::Frame().Store();
-        store.OpenForReading(store.Path());
-        SplitAndPump(state, harness);
-    });
+    WithLongList(
+        [&](platform::harness::Harness& harness) {
+            SessionStore& store = BenchProgram::Frame().Store();
+            store.OpenForReading(store.Path());
+            SplitAndPump(state, harness);
+        },
+        static_cast<int>(state.range(0)));
 }
-BENCHMARK(OneMoreSplitScreenWork)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneMoreSplitScreenWork)->Arg(100)->Arg(kSplits)->Unit(benchmark::kMicrosecond);
 
 } // namespace

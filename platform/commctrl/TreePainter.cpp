@@ -50,9 +50,17 @@ LRESULT TreeControl::CustomDraw(NMTVCUSTOMDRAW& draw, DWORD stage) {
 
 void TreeControl::OnPaint(HDC given) {
     if (given != nullptr) {
+        // A DC handed in is painted where its clip box lies, the whole client at most.
         RECT client{};
         GetClientRect(window_, &client);
-        Paint(given, client);
+        RECT box{};
+        if (GetClipBox(given, &box) != ERROR) {
+            client = RECT{std::max(client.left, box.left), std::max(client.top, box.top),
+                          std::min(client.right, box.right), std::min(client.bottom, box.bottom)};
+        }
+        if (client.right > client.left && client.bottom > client.top) {
+            Paint(given, client);
+        }
         return;
     }
     PAINTSTRUCT paint{};

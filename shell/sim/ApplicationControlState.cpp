@@ -35,8 +35,8 @@ void DescribeAthletes(const CAthleteList& list, Json& json) {
         json.BeginObject();
         json.Key("name").Value(View(row.name));
         json.Key("state").Value(StateMarks::NameOfImage(row.mark));
-        json.Key("time").Value(View(row.time));
-        json.Key("split").Value(View(row.split));
+        json.Key("time").Value(row.time.View());
+        json.Key("split").Value(row.split.View());
         json.Key("selected").Value(static_cast<int>(i) == list.Selected());
         json.EndObject();
     }

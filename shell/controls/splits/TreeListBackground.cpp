@@ -1,34 +1,21 @@
 #include "shell/controls/splits/TreeListCtrl.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace shell {
 
 namespace {
 
-// A memory device context with a bitmap of its own selected, compatible with a paint DC.
-class OffScreen {
-public:
-    OffScreen(HDC like, int width, int height, UINT bitsPerPixel = 0)
-        : dc_(CreateCompatibleDC(like)),
-          bitmap_(bitsPerPixel == 1 ? CreateBitmap(width, height, 1, 1, nullptr)
-                                    : CreateCompatibleBitmap(like, width, height)),
-          previous_(SelectObject(dc_, bitmap_)) {}
-    ~OffScreen() {
-        SelectObject(dc_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    OffScreen(const OffScreen&) = delete;
-    OffScreen& operator=(const OffScreen&) = delete;
-    HDC Dc() const { return dc_; }
+RECT Intersection(const RECT& a, const RECT& b) {
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
 
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ previous_;
-};
-
-// Leaves pattern out and takes destination AND NOT source.
-constexpr DWORD kDestinationAndNotSource = 0x00220326;
+bool IsEmpty(const RECT& rect) {
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
 
 } // namespace
 
@@ -38,6 +25,7 @@ void CTreeListCtrl::SetBackground(HBITMAP picture) {
     }
     picture_ = picture;
     pictureSize_ = SIZE{};
+    pictureCopied_ = false;
     BITMAP description{};
     if (picture_ != nullptr && GetObjectW(picture_, sizeof(description), &description) != 0) {
         pictureSize_ = SIZE{description.bmWidth, description.bmHeight};
@@ -47,56 +35,149 @@ void CTreeListCtrl::SetBackground(HBITMAP picture) {
     }
 }
 
-// The tree always paints into an off-screen image first, so that its rows never flicker;
-// with a picture, the picture shows through the image's white pixels.
+// The tree paints into an off-screen image kept between paints, so that its rows never
+// flicker: only what it invalidated itself, after the image has followed its scrolling. With
+// a picture, the picture shows through the image's white pixels.
 void CTreeListCtrl::PaintTree(HDC given) {
-    PAINTSTRUCT paint{};
-    HDC target = given != nullptr ? given : BeginPaint(Tree(), &paint);
     RECT client{};
     GetClientRect(Tree(), &client);
+    RECT treeArea = given == nullptr ? TreeUpdateAfterScroll(client) : client;
+    PAINTSTRUCT paint{};
+    HDC target = given != nullptr ? given : BeginPaint(Tree(), &paint);
     if (given != nullptr) {
         paint.rcPaint = client;
     }
-    if (client.right > 0 && client.bottom > 0) {
-        OffScreen image(target, client.right, client.bottom);
-        tree_.CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(image.Dc()), 0);
-        SetViewportOrgEx(image.Dc(), 0, 0, nullptr);
-        if (picture_ != nullptr) {
-            CombineWithPicture(image.Dc(), client.right, client.bottom);
+    const RECT area = Intersection(paint.rcPaint, client);
+    HDC image = IsEmpty(area) ? nullptr : image_.Prepare(target, client.right, client.bottom);
+    if (image != nullptr) {
+        if (imageSize_.cx != client.right || imageSize_.cy != client.bottom) {
+            treeArea = client;
+            imageSize_ = SIZE{client.right, client.bottom};
         }
-        const RECT& area = paint.rcPaint;
-        BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
-               image.Dc(), area.left, area.top, SRCCOPY);
+        treeArea = Intersection(treeArea, client);
+        if (!IsEmpty(treeArea)) {
+            // The tree paints what the clip box of the DC it is given holds.
+            HRGN clip = CreateRectRgnIndirect(&treeArea);
+            SelectClipRgn(image, clip);
+            DeleteObject(clip);
+            tree_.CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(image), 0);
+            SetViewportOrgEx(image, 0, 0, nullptr);
+            SelectClipRgn(image, nullptr);
+        }
+        HDC shown = image;
+        if (picture_ != nullptr) {
+            shown = combined_.Prepare(target, client.right, client.bottom);
+            if (shown != nullptr) {
+                CombineWithPicture(area);
+            }
+        }
+        if (shown != nullptr) {
+            BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                   shown, area.left, area.top, SRCCOPY);
+        }
     }
     if (given == nullptr) {
         EndPaint(Tree(), &paint);
     }
 }
 
-// Where the tree's image is white the backdrop (white with the picture in the bottom-right
-// corner) shows; elsewhere the tree's pixels stay.
-void CTreeListCtrl::CombineWithPicture(HDC treeImage, int width, int height) {
-    OffScreen mask(treeImage, width, height, 1);
-    SetBkColor(treeImage, RGB(255, 255, 255));
-    BitBlt(mask.Dc(), 0, 0, width, height, treeImage, 0, 0, SRCCOPY);
-
-    OffScreen backdrop(treeImage, width, height);
-    PatBlt(backdrop.Dc(), 0, 0, width, height, WHITENESS);
-    HDC pictureDc = CreateCompatibleDC(treeImage);
-    HGDIOBJ previous = SelectObject(pictureDc, picture_);
-    BitBlt(backdrop.Dc(), width - pictureSize_.cx, height - pictureSize_.cy, pictureSize_.cx,
-           pictureSize_.cy, pictureDc, 0, 0, SRCCOPY);
-    SelectObject(pictureDc, previous);
-    DeleteDC(pictureDc);
-
-    // A 1-bit source turns into the destination's text colour (0) and background colour (1).
-    for (HDC colour : {backdrop.Dc(), treeImage}) {
-        SetTextColor(colour, RGB(0, 0, 0));
-        SetBkColor(colour, RGB(255, 255, 255));
+// What the tree itself invalidated. When it has scrolled (its first row shown changed, and
+// that row now lies as far from the top as the tree scrolled), the kept image scrolls too;
+// the picture stays put while the tree moved its pixels, so its corner is painted again and
+// so is where its pixels went.
+RECT CTreeListCtrl::TreeUpdateAfterScroll(const RECT& client) {
+    RECT update{};
+    GetUpdateRect(Tree(), &update, FALSE);
+    auto first =
+        reinterpret_cast<HTREEITEM>(SendMessageW(Tree(), TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+    if (first != firstShown_) {
+        RECT before{};
+        std::memcpy(&before, &firstShown_, sizeof(firstShown_));
+        bool known = firstShown_ != nullptr && SendMessageW(Tree(), TVM_GETITEMRECT, FALSE,
+                                                            reinterpret_cast<LPARAM>(&before)) != 0;
+        if (known) {
+            ScrollImage(before.top, client);
+        } else {
+            update = client;
+        }
+        if (picture_ != nullptr) {
+            RECT corner = PictureRect();
+            InvalidateRect(Tree(), &corner, FALSE);
+            RECT moved{corner.left, corner.top + before.top, corner.right,
+                       corner.bottom + before.top};
+            InvalidateRect(Tree(), known ? &moved : nullptr, FALSE);
+        }
     }
-    BitBlt(backdrop.Dc(), 0, 0, width, height, mask.Dc(), 0, 0, SRCAND);
-    BitBlt(treeImage, 0, 0, width, height, mask.Dc(), 0, 0, kDestinationAndNotSource);
-    BitBlt(treeImage, 0, 0, width, height, backdrop.Dc(), 0, 0, SRCPAINT);
+    firstShown_ = first;
+    return update;
+}
+
+// Moves the kept image's rows by dy as the tree moved its pixels; rows that come into view
+// are the tree's to invalidate.
+void CTreeListCtrl::ScrollImage(int dy, const RECT& client) {
+    if (imageSize_.cx != client.right || imageSize_.cy != client.bottom || dy == 0) {
+        return;
+    }
+    const int height = client.bottom;
+    if (dy <= -height || dy >= height) {
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(client.right) * sizeof(std::uint32_t);
+    if (dy < 0) {
+        for (int y = 0; y < height + dy; ++y) {
+            std::memmove(image_.Row(y), image_.Row(y - dy), bytes);
+        }
+    } else {
+        for (int y = height - 1; y >= dy; --y) {
+            std::memmove(image_.Row(y), image_.Row(y - dy), bytes);
+        }
+    }
+}
+
+// The picture lies in the bottom-right corner of the tree's client area.
+RECT CTreeListCtrl::PictureRect() const {
+    RECT client{};
+    GetClientRect(Tree(), &client);
+    return RECT{client.right - pictureSize_.cx, client.bottom - pictureSize_.cy, client.right,
+                client.bottom};
+}
+
+// The area of the tree's image, with the picture where the image is white.
+void CTreeListCtrl::CombineWithPicture(const RECT& area) {
+    const RECT corner = PictureRect();
+    const bool withPicture = CopyPicture(combined_.Dc());
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* tree = image_.Row(y);
+        std::uint32_t* shown = combined_.Row(y);
+        std::copy(tree + area.left, tree + area.right, shown + area.left);
+        if (!withPicture || y < corner.top || y >= corner.bottom) {
+            continue;
+        }
+        const std::uint32_t* picture = picturePixels_.Row(y - corner.top) - corner.left;
+        for (int x = std::max(area.left, corner.left); x < area.right; ++x) {
+            if ((shown[x] & kWhite) == kWhite) {
+                shown[x] = picture[x];
+            }
+        }
+    }
+}
+
+// The picture's pixels, read once after each change of the picture.
+bool CTreeListCtrl::CopyPicture(HDC like) {
+    HDC copy = picturePixels_.Prepare(like, pictureSize_.cx, pictureSize_.cy);
+    if (copy == nullptr) {
+        return false;
+    }
+    if (!pictureCopied_) {
+        HDC pictureDc = CreateCompatibleDC(like);
+        HGDIOBJ previous = SelectObject(pictureDc, picture_);
+        BitBlt(copy, 0, 0, pictureSize_.cx, pictureSize_.cy, pictureDc, 0, 0, SRCCOPY);
+        SelectObject(pictureDc, previous);
+        DeleteDC(pictureDc);
+        pictureCopied_ = true;
+    }
+    return true;
 }
 
 } // namespace shell

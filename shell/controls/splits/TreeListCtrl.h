@@ -5,11 +5,13 @@
 //   TreeListCtrl.cpp        creation, the container's messages, layout, sideways scrolling
 //   TreeListChildren.cpp    the messages of the tree and the header
 //   TreeListRows.cpp        rows following the tree's nodes and the header's columns, cells
-//   TreeListColumns.cpp     column extents and fonts, column 0's width, header drags, clicks in
-//   rows TreeListDraw.cpp        drawing the rows' cells through custom draw TreeListBackground.cpp
-//   painting the tree off-screen, with the picture behind it
+//   TreeListColumns.cpp     column extents and fonts, column 0's width, header drags, clicks
+//                           in rows
+//   TreeListDraw.cpp        drawing the rows' cells through custom draw
+//   TreeListBackground.cpp  painting the tree off-screen, with the picture behind it
 #pragma once
 
+#include "shell/controls/splits/KeptBitmap.h"
 #include "shell/controls/splits/TreeListCell.h"
 #include "shell/window/WindowHost.h"
 
@@ -108,6 +110,7 @@ private:
     // Rows and cells.
     LRESULT InsertNode(const TVINSERTSTRUCTW* insert);
     void ForgetNode(HTREEITEM node);
+    void InvalidateRow(HTREEITEM node);
     LRESULT InsertColumn(WPARAM index, LPARAM record);
     LRESULT DeleteColumn(WPARAM index, LPARAM lParam);
     int ColumnCount() const;
@@ -125,7 +128,11 @@ private:
     HFONT StyledFont(DWORD style);
     void ForgetStyledFonts();
     void PaintTree(HDC given);
-    void CombineWithPicture(HDC treeImage, int width, int height);
+    RECT TreeUpdateAfterScroll(const RECT& client);
+    void ScrollImage(int dy, const RECT& client);
+    RECT PictureRect() const;
+    void CombineWithPicture(const RECT& area);
+    bool CopyPicture(HDC like);
 
     ChildHook tree_;
     ChildHook header_;
@@ -137,6 +144,16 @@ private:
     int itemHeight_ = 16;
     HBITMAP picture_ = nullptr;
     SIZE pictureSize_{};
+    // Kept between paints (TreeListBackground.cpp): the tree's own image of its client area
+    // (whole when imageSize_ is the client's size), the image combined with the picture, and
+    // the picture's pixels, copied once.
+    KeptBitmap image_;
+    SIZE imageSize_{};
+    KeptBitmap combined_;
+    KeptBitmap picturePixels_;
+    bool pictureCopied_ = false;
+    // The first row shown at the last paint: when it changes, the tree has scrolled.
+    HTREEITEM firstShown_ = nullptr;
     std::map<DWORD, HFONT> styledFonts_;
     std::vector<HFONT> columnFonts_;
     // The node being drawn: its state flags and label rectangle, between its pre-paint and

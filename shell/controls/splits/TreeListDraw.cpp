@@ -69,10 +69,16 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
     SetBkMode(dc, TRANSPARENT);
     bool highlighted = selected || focused;
     const Row& row = found->second;
+    // A cell draws only inside itself, so a cell outside the painted part is passed over.
+    RECT painted{};
+    bool clipped = GetClipBox(dc, &painted) != ERROR;
     for (std::size_t column = 0; column < row.size() && column < extents_.size(); ++column) {
         RECT rect{extents_[column].left, drawnRect_.top, extents_[column].right, drawnRect_.bottom};
         if (column == 0) {
             rect.left = drawnRect_.left;
+        }
+        if (clipped && (rect.right <= painted.left || rect.left >= painted.right)) {
+            continue;
         }
         const CellData& cell = row[column];
         COLORREF colour = (cell.mask & TLCF_COLOR) != 0 ? cell.colour : draw.clrText;

@@ -1,6 +1,7 @@
 #include "shell/controls/splits/TreeListCtrl.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace shell {
 
@@ -49,9 +50,6 @@ int CTreeListCtrl::ColumnCount() const {
 }
 
 LRESULT CTreeListCtrl::InsertNode(const TVINSERTSTRUCTW* insert) {
-    if (picture_ != nullptr) {
-        InvalidateRect(Tree(), nullptr, FALSE);
-    }
     LRESULT inserted = tree_.CallDefault(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(insert));
     auto node = reinterpret_cast<HTREEITEM>(inserted);
     if (node == nullptr) {
@@ -64,6 +62,15 @@ LRESULT CTreeListCtrl::InsertNode(const TVINSERTSTRUCTW* insert) {
         row[0].mask |= TLCF_TEXT;
     }
     return inserted;
+}
+
+// The node's whole row, wherever the tree shows it; nothing when it is not shown.
+void CTreeListCtrl::InvalidateRow(HTREEITEM node) {
+    RECT row{};
+    std::memcpy(&row, &node, sizeof(node));
+    if (SendMessageW(Tree(), TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&row)) != 0) {
+        InvalidateRect(Tree(), &row, FALSE);
+    }
 }
 
 void CTreeListCtrl::ForgetNode(HTREEITEM node) {
@@ -127,7 +134,7 @@ bool CTreeListCtrl::SetCell(HTREEITEM node, const TreeListCell& request) {
     }
     cell->mask |=
         request.mask & (TLCF_TEXT | TLCF_IMAGE | TLCF_DATA | TLCF_STYLE | TLCF_FORMAT | TLCF_COLOR);
-    InvalidateRect(Tree(), nullptr, FALSE);
+    InvalidateRow(node);
     return true;
 }
 

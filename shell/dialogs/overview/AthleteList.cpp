@@ -6,6 +6,11 @@
 
 namespace {
 
+// The colours of the rows' background, the rules between rows, the header band and the
+// scroll mark, in the order of CAthleteList's brushes.
+constexpr COLORREF kBrushColours[] = {RGB(255, 255, 255), RGB(214, 224, 228), RGB(90, 142, 156),
+                                      RGB(120, 130, 140)};
+
 LOGFONTW NinaFont(LONG height, LONG weight) {
     LOGFONTW font{};
     font.lfHeight = height;
@@ -29,6 +34,7 @@ bool CAthleteList::Attach(HWND window) {
         return false;
     }
     CreateFonts();
+    MeasureTimeCharacters();
     return true;
 }
 
@@ -42,6 +48,9 @@ void CAthleteList::CreateFonts() {
     rowFont_ = CreateFontIndirectW(&row);
     LOGFONTW header = NinaFont(-11, FW_NORMAL);
     headerFont_ = CreateFontIndirectW(&header);
+    for (std::size_t i = 0; i < brushes_.size(); ++i) {
+        brushes_[i] = CreateSolidBrush(kBrushColours[i]);
+    }
 }
 
 void CAthleteList::DeleteFonts() {
@@ -49,6 +58,12 @@ void CAthleteList::DeleteFonts() {
         if (*font != nullptr) {
             DeleteObject(*font);
             *font = nullptr;
+        }
+    }
+    for (HBRUSH& brush : brushes_) {
+        if (brush != nullptr) {
+            DeleteObject(brush);
+            brush = nullptr;
         }
     }
 }
@@ -83,10 +98,10 @@ void CAthleteList::SetRows(std::vector<AthleteRow> rows) {
             InvalidateCell(row, Name);
         }
         if (was.time != now.time) {
-            InvalidateCell(row, Time);
+            InvalidateChangedTime(row, Time, was.time, now.time);
         }
         if (was.split != now.split) {
-            InvalidateCell(row, Split);
+            InvalidateChangedTime(row, Split, was.split, now.split);
         }
     }
     rows_ = std::move(rows);
@@ -142,6 +157,26 @@ void CAthleteList::InvalidateCell(int row, Cell cell) {
         return;
     }
     RECT rect = CellRect(row, cell);
+    InvalidateRect(Window(), &rect, FALSE);
+}
+
+// Times are drawn flush right in figures of one width: when only the last characters
+// change, only they are drawn again.
+void CAthleteList::InvalidateChangedTime(int row, Cell cell, const GlanceText& was,
+                                         const GlanceText& now) {
+    if (row < first_ || row >= first_ + RowsThatFit()) {
+        return;
+    }
+    int same = 0;
+    while (was.Length() == now.Length() && same < now.Length() && was[same] == now[same]) {
+        ++same;
+    }
+    RECT rect = CellRect(row, cell);
+    int changed = was.Length() == now.Length() ? TimeSuffixWidth(now, same) : -1;
+    if (changed >= 0) {
+        // One pixel more on the left for a glyph that reaches past its advance.
+        rect.left = std::max(rect.left, TextRect(rect).right - changed - 1);
+    }
     InvalidateRect(Window(), &rect, FALSE);
 }
 

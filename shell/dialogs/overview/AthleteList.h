@@ -10,9 +10,11 @@
 #pragma once
 
 #include "shell/controls/SelfPaintedHost.h"
+#include "shell/dialogs/overview/GlanceTime.h"
 #include "text/String.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 // Notifications to the parent (WM_NOTIFY with an NMATHLETELIST).
@@ -29,8 +31,8 @@ struct NMATHLETELIST {
 struct AthleteRow {
     int mark = -1; // image in the list's image list, -1 for none
     String name;
-    String time;
-    String split;
+    GlanceText time;
+    GlanceText split; // empty without a split
 
     friend bool operator==(const AthleteRow&, const AthleteRow&) = default;
 };
@@ -72,7 +74,7 @@ public:
     // Where a cell's text goes.
     RECT TextRect(const RECT& cell) const;
     // How wide a text is in the font of the header or of the rows.
-    int TextWidth(const String& text, bool header) const;
+    int TextWidth(std::u16string_view text, bool header) const;
 
 private:
     bool OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -83,7 +85,13 @@ private:
     void ScrollTo(int first);
     void InvalidateRow(int row);
     void InvalidateCell(int row, Cell cell);
+    // Invalidates a time cell from the first character where the two texts differ.
+    void InvalidateChangedTime(int row, Cell cell, const GlanceText& was, const GlanceText& now);
+    void MeasureTimeCharacters();
+    // The width of text's characters from `from` on, -1 when one is not a time character.
+    int TimeSuffixWidth(const GlanceText& text, int from) const;
     void NotifyParent(UINT code, int row, UINT key);
+    // The fonts and brushes, made once: a refresh paints several cells.
     void CreateFonts();
     void DeleteFonts();
 
@@ -92,13 +100,17 @@ private:
     void DrawRow(HDC dc, int row, const RECT& update);
     void DrawMark(HDC dc, int mark, const RECT& cell);
     void DrawScrollMark(HDC dc, const RECT& cell);
-    void DrawText(HDC dc, const String& text, const RECT& cell, UINT format);
+    void DrawText(HDC dc, std::u16string_view text, const RECT& cell, UINT format);
 
     std::vector<AthleteRow> rows_;
     std::array<String, CellCount> header_;
     HIMAGELIST images_ = nullptr;
     HFONT rowFont_ = nullptr;
     HFONT headerFont_ = nullptr;
+    enum Brush { RowBrush, RuleBrush, HeaderBrush, ScrollBrush, BrushCount };
+    std::array<HBRUSH, BrushCount> brushes_{};
     int selected_ = -1;
     int first_ = 0; // the first row shown under the header
+    static constexpr std::u16string_view kTimeCharacters = u"0123456789:.";
+    std::array<int, kTimeCharacters.size()> timeAdvances_{};
 };

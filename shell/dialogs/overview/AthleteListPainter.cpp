@@ -14,18 +14,12 @@ constexpr int kMarkInset = 3;
 constexpr int kTextInset = 2;
 constexpr int kScrollMarkWidth = 2;
 
-constexpr COLORREF kRowColour = RGB(255, 255, 255);
-constexpr COLORREF kRuleColour = RGB(214, 224, 228);
-constexpr COLORREF kHeaderColour = RGB(90, 142, 156);
 constexpr COLORREF kHeaderText = RGB(255, 255, 255);
 constexpr COLORREF kNameText = RGB(0, 0, 0);
 constexpr COLORREF kSplitText = RGB(84, 92, 100);
-constexpr COLORREF kScrollMark = RGB(120, 130, 140);
 
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
+std::u16string_view View(const String& text) {
+    return {text.GetBuffer(), static_cast<std::size_t>(text.Length())};
 }
 
 } // namespace
@@ -45,17 +39,46 @@ RECT CAthleteList::HeaderCellRect(Cell cell) const {
     return rect;
 }
 
-int CAthleteList::TextWidth(const String& text, bool header) const {
+// The advances of the characters a time is made of, measured once: a changed time
+// invalidates only the width of its changed last characters.
+void CAthleteList::MeasureTimeCharacters() {
+    HDC dc = GetDC(Window());
+    HGDIOBJ previous = SelectObject(dc, rowFont_);
+    for (int i = 0; i < static_cast<int>(kTimeCharacters.size()); ++i) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, &kTimeCharacters[static_cast<std::size_t>(i)], 1, &size);
+        timeAdvances_[static_cast<std::size_t>(i)] = size.cx;
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(Window(), dc);
+}
+
+int CAthleteList::TimeSuffixWidth(const GlanceText& text, int from) const {
+    int width = 0;
+    for (int i = from; i < text.Length(); ++i) {
+        std::size_t found = kTimeCharacters.find(text[i]);
+        if (found == std::u16string_view::npos) {
+            return -1;
+        }
+        width += timeAdvances_[found];
+    }
+    return width;
+}
+
+int CAthleteList::TextWidth(std::u16string_view text, bool header) const {
     HDC dc = GetDC(Window());
     HGDIOBJ previous = SelectObject(dc, header ? headerFont_ : rowFont_);
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.GetBuffer(), text.Length(), &size);
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(Window(), dc);
     return size.cx;
 }
 
+// Drawing is clipped to the update: a time cell often needs only its last digits again.
 void CAthleteList::Draw(HDC dc, HDC, const RECT& client, const RECT& update) {
+    int saved = SaveDC(dc);
+    IntersectClipRect(dc, update.left, update.top, update.right, update.bottom);
     SetBkMode(dc, TRANSPARENT);
     if (update.top < kHeaderHeight) {
         DrawHeader(dc);
@@ -68,17 +91,18 @@ void CAthleteList::Draw(HDC dc, HDC, const RECT& client, const RECT& update) {
             DrawRow(dc, row, update);
         }
     }
+    RestoreDC(dc, saved);
 }
 
 void CAthleteList::DrawHeader(HDC dc) {
     RECT band = HeaderCellRect(Mark);
     band.right = HeaderCellRect(Split).right;
-    Fill(dc, band, kHeaderColour);
+    FillRect(dc, &band, brushes_[HeaderBrush]);
     HGDIOBJ previous = SelectObject(dc, headerFont_);
     SetTextColor(dc, kHeaderText);
-    DrawText(dc, header_[Name], HeaderCellRect(Name), DT_LEFT);
-    DrawText(dc, header_[Time], HeaderCellRect(Time), DT_RIGHT);
-    DrawText(dc, header_[Split], HeaderCellRect(Split), DT_RIGHT);
+    DrawText(dc, View(header_[Name]), HeaderCellRect(Name), DT_LEFT);
+    DrawText(dc, View(header_[Time]), HeaderCellRect(Time), DT_RIGHT);
+    DrawText(dc, View(header_[Split]), HeaderCellRect(Split), DT_RIGHT);
     SelectObject(dc, previous);
 }
 
@@ -94,11 +118,12 @@ void CAthleteList::DrawRow(HDC dc, int row, const RECT& update) {
         if (!shell::controls::Intersects(rect, update)) {
             continue;
         }
-        Fill(dc, rect, selected ? GetSysColor(COLOR_HIGHLIGHT) : kRowColour);
+        FillRect(dc, &rect, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : brushes_[RowBrush]);
         if (!athlete) {
             continue;
         }
-        Fill(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, kRuleColour);
+        RECT rule{rect.left, rect.bottom - 1, rect.right, rect.bottom};
+        FillRect(dc, &rule, brushes_[RuleBrush]);
         const AthleteRow& shown = rows_[row];
         SetTextColor(dc, text);
         switch (cell) {
@@ -106,14 +131,14 @@ void CAthleteList::DrawRow(HDC dc, int row, const RECT& update) {
             DrawMark(dc, shown.mark, rect);
             break;
         case Name:
-            DrawText(dc, shown.name, rect, DT_LEFT);
+            DrawText(dc, View(shown.name), rect, DT_LEFT);
             break;
         case Time:
-            DrawText(dc, shown.time, rect, DT_RIGHT);
+            DrawText(dc, shown.time.View(), rect, DT_RIGHT);
             break;
         case Split:
             SetTextColor(dc, selected ? text : kSplitText);
-            DrawText(dc, shown.split, rect, DT_RIGHT);
+            DrawText(dc, shown.split.View(), rect, DT_RIGHT);
             DrawScrollMark(dc, rect);
             break;
         }
@@ -143,13 +168,13 @@ void CAthleteList::DrawScrollMark(HDC dc, const RECT& cell) {
     RECT mark{cell.right - kScrollMarkWidth, std::max(top, cell.top), cell.right,
               std::min(bottom, cell.bottom)};
     if (mark.top < mark.bottom) {
-        Fill(dc, mark, kScrollMark);
+        FillRect(dc, &mark, brushes_[ScrollBrush]);
     }
 }
 
-void CAthleteList::DrawText(HDC dc, const String& text, const RECT& cell, UINT format) {
+void CAthleteList::DrawText(HDC dc, std::u16string_view text, const RECT& cell, UINT format) {
     RECT inset = TextRect(cell);
-    DrawTextW(dc, text.GetBuffer(), text.Length(), &inset,
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &inset,
               format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 

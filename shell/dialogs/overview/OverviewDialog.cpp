@@ -16,8 +16,10 @@ AthleteRow RowOf(const AthleteGlance& glance, int mark) {
     AthleteRow row;
     row.mark = mark;
     row.name = glance.name;
-    row.time = GlanceTime(glance.time);
-    row.split = glance.lastSplit ? GlanceTime(*glance.lastSplit) : String();
+    row.time = GlanceText(glance.time);
+    if (glance.lastSplit) {
+        row.split = GlanceText(*glance.lastSplit);
+    }
     return row;
 }
 

@@ -20,8 +20,9 @@ namespace {
 using Names = std::vector<std::string>;
 using shell::controls::Width;
 
-bool Same(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+bool Within(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom && inner.left < inner.right && inner.top < inner.bottom;
 }
 
 class OverviewTest : public ProgramFixture {
@@ -70,7 +71,7 @@ TEST_F(OverviewTest, KeysAndTapsActOnTheChosenAthleteAsItsPageWould) {
         EXPECT_EQ(List().Rows().size(), 3u);
         EXPECT_EQ(List().Selected(), 1) << "the shown tab's athlete comes first";
         EXPECT_EQ(List().Rows()[0].name, String(u"Name0"));
-        EXPECT_EQ(List().Rows()[0].time, String(u"0:00.00"));
+        EXPECT_EQ(List().Rows()[0].time.View(), u"0:00.00");
     });
     script.Press(VK_UP).Press('1').Advance(1'000).Press('3');
     script.Press(VK_DOWN).Press(VK_DOWN).Press(VK_DOWN).Press('1').Advance(500).Press('1');
@@ -80,8 +81,8 @@ TEST_F(OverviewTest, KeysAndTapsActOnTheChosenAthleteAsItsPageWould) {
         EXPECT_EQ(StateOf(1), ChronoState::Cleared);
         EXPECT_EQ(StateOf(2), ChronoState::Paused);
         EXPECT_EQ(Rows(0).size(), 2u) << "the split went to the first athlete's list";
-        EXPECT_EQ(List().Rows()[0].split, String(u"0:01.00"));
-        EXPECT_EQ(List().Rows()[2].time, String(u"0:00.50"));
+        EXPECT_EQ(List().Rows()[0].split.View(), u"0:01.00");
+        EXPECT_EQ(List().Rows()[2].time.View(), u"0:00.50");
         EXPECT_EQ(Frame().ActiveIndex(), 1) << "the commands leave the shown tab alone";
         EXPECT_EQ(Frame().GetEngine()->CurrentId(), Frame().Page(1)->TimerId());
     });
@@ -146,8 +147,10 @@ TEST_F(OverviewTest, RefreshRepaintsOnlyTheCellsThatChanged) {
         RECT time = OnScreen(List().CellRect(0, CAthleteList::Time));
         platform::gdi::Region presented = harness.TakePresented();
         ASSERT_EQ(presented.Rects().size(), 1u);
-        EXPECT_TRUE(Same(presented.Rects()[0], time))
+        RECT shown = presented.Rects()[0];
+        EXPECT_TRUE(Within(shown, time))
             << "only the running athlete's time, not the paused or the idle one";
+        EXPECT_LT(Width(shown), Width(time) / 2) << "only its last digits changed";
     });
     // A split repaints its cell, and no other of the rows above the hidden page's list (which
     // the window manager presents again where it lies under the overview).
@@ -292,20 +295,22 @@ TEST_P(OverviewLanguageTest, NoTextIsClipped) {
     script.Press('3').Press('0').Call([] {
         ASSERT_NE(Overview(), nullptr);
         const CAthleteList& list = List();
-        EXPECT_EQ(list.Rows()[0].time, String(u"1:02:03.4"));
-        EXPECT_EQ(list.Rows()[0].split, String(u"1:02:03.4"));
+        EXPECT_EQ(list.Rows()[0].time.View(), u"1:02:03.4");
+        EXPECT_EQ(list.Rows()[0].split.View(), u"1:02:03.4");
         const CAthleteList::Cell cells[] = {CAthleteList::Name, CAthleteList::Time,
                                             CAthleteList::Split};
         const UINT headers[] = {IDS_OVERVIEW_ATHLETE, IDS_OVERVIEW_TIME, IDS_OVERVIEW_SPLIT};
         for (int i = 0; i < 3; ++i) {
             String header = ResourceManager::GetString(headers[i]);
-            EXPECT_LE(list.TextWidth(header, true),
+            EXPECT_LE(list.TextWidth(std::u16string_view(header.GetBuffer(),
+                                                         static_cast<std::size_t>(header.Length())),
+                                     true),
                       Width(list.TextRect(list.HeaderCellRect(cells[i]))))
                 << "header " << i;
         }
-        EXPECT_LE(list.TextWidth(list.Rows()[0].time, false),
+        EXPECT_LE(list.TextWidth(list.Rows()[0].time.View(), false),
                   Width(list.TextRect(list.CellRect(0, CAthleteList::Time))));
-        EXPECT_LE(list.TextWidth(list.Rows()[0].split, false),
+        EXPECT_LE(list.TextWidth(list.Rows()[0].split.View(), false),
                   Width(list.TextRect(list.CellRect(0, CAthleteList::Split))));
         HFONT bold = platform::shelllib::ShellFont(platform::shelllib::FontWeight::Bold);
         for (const auto& key : platform::shelllib::VisibleSoftKeys()) {
