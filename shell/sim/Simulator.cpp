@@ -253,7 +253,7 @@ bool Simulator::Dump(std::string_view arguments) {
     if (!Trim(arguments).empty()) {
         return Error("dump takes no arguments");
     }
-    script_.Call([this] { output_ << DescribeScreen() << std::endl; });
+    script_.Call([this] { output_ << DescribeScreen(harness_.Beeps()) << std::endl; });
     return true;
 }
 

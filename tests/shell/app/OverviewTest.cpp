@@ -92,8 +92,8 @@ TEST_F(OverviewTest, KeysAndTapsActOnTheChosenAthleteAsItsPageWould) {
         EXPECT_EQ(Frame().ActiveIndex(), 2) << "Enter opens the chosen athlete's tab";
         EXPECT_EQ(Frame().GetEngine()->CurrentId(), Frame().Page(2)->TimerId());
     });
-    static constexpr POINT kFirstName{36, 65};
-    Command(ID_ALL_ATHLETES).Call([] {
+    constexpr POINT kFirstName{36, 65};
+    Command(ID_ALL_ATHLETES).Call([=] {
         ASSERT_NE(Overview(), nullptr);
         EXPECT_EQ(List().Selected(), 2);
         RECT name = OnScreen(List().CellRect(0, CAthleteList::Name));

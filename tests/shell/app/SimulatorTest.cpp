@@ -34,6 +34,25 @@ TEST_F(SimulatorTest, DumpShowsTheMessageOfAMessageBox) {
         << output.str();
 }
 
+// Menu > New count-down of one second, started; then Menu > New clock.
+TEST_F(SimulatorTest, DumpGivesEachPagesKindTheAlarmsMessageAndTheSoundsPlayed) {
+    RunCommands("dump\nkey soft1 2 1 enter 1\nwait 1500\ndump\nkey enter soft1 3\ndump\n");
+    std::vector<std::string> dumps;
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);) {
+        dumps.push_back(line);
+    }
+    ASSERT_EQ(dumps.size(), 3u) << output.str();
+    EXPECT_EQ(dumps[0].find(R"({"caption":"Pacelot","sounds":0,)"), 0u) << dumps[0];
+    EXPECT_NE(dumps[0].find(R"("kind":"chronometer")"), std::string::npos);
+    EXPECT_NE(dumps[1].find(R"("sounds":3,)"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find(R"("text":"Count-down1",)"), std::string::npos);
+    EXPECT_NE(dumps[1].find(R"("message":"Time is up\n08:00:01")"), std::string::npos);
+    EXPECT_NE(dumps[1].find(R"("kind":"count-down")"), std::string::npos);
+    EXPECT_EQ(dumps[2].find("MessageBox"), std::string::npos);
+    EXPECT_NE(dumps[2].find(R"("kind":"clock")"), std::string::npos);
+}
+
 // The settings file lies under a plain file, so storing the unit fails; the box that says so
 // after the first failure is closed before the second.
 TEST_F(SimulatorTest, DroppedExceptionsGoToTheErrorStream) {
