@@ -66,4 +66,26 @@ TEST_F(SimulatorTest, DroppedExceptionsGoToTheErrorStream) {
     EXPECT_NE(written.find("\n" + expected, first), std::string::npos) << written;
 }
 
+// The keypad's * and # are keys, also where '#' would begin a comment; the dump shows each
+// tab's state and the overview's athletes.
+TEST_F(SimulatorTest, StarAndPoundAreKeysAndTheDumpShowsStates) {
+    RunCommands("# two athletes\n"
+                "key f9 soft1 # a second one\n"
+                "key 1 left 0\n"
+                "key * #\n"
+                "wait 1230\n"
+                "key 3 #\n"
+                "dump\n");
+    EXPECT_EQ(errors.str(), "");
+    const std::string dump = output.str();
+    EXPECT_NE(dump.find(R"("tabs":["Name0","Name1"],"states":["running","running"],)"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find(R"("athletes":[{"name":"Name0","state":"running","time":"0:01.23",)"
+                        R"("split":"0:01.23","selected":true},{"name":"Name1","state":"running",)"
+                        R"("time":"0:01.23","split":"","selected":false}])"),
+              std::string::npos)
+        << dump;
+}
+
 } // namespace
