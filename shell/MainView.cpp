@@ -151,6 +151,14 @@ bool CMainView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& r
     case WM_RELOADTEXTS:
         OnReloadTexts();
         return true;
+    case WM_SHOWWINDOW:
+        // A hidden page keeps no off-screen images; it is painted whole when shown again.
+        if (wParam == FALSE) {
+            digits_.ReleaseBuffer();
+            counter_.ReleaseBuffer();
+            splits_.ReleaseImages();
+        }
+        return false;
     case WM_DESTROY:
         OnDestroy();
         return false;
