@@ -272,11 +272,13 @@ void CMainView::NextShowMode() {
     RecordProfile();
 }
 
+void CMainView::SetTimerId(LONG id) {
+    timerId_ = id;
+    timer_ = frame_ && id != 0 ? frame_->GetEngine()->Get(id).Get() : nullptr;
+}
+
 void CMainView::SetDigits(const BYTE* digits) {
-    InterfacePtr<ChronoBase> timer;
-    if (frame_) {
-        timer = frame_->GetEngine()->Get(timerId_);
-    }
+    InterfacePtr<ChronoBase> timer(timer_);
     DisplayDigits fetched{};
     if (digits == nullptr) {
         if (!timer) {

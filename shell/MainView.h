@@ -22,6 +22,7 @@
 
 #include <optional>
 
+class ChronoBase;
 class CMainFrame;
 class SessionStore;
 struct PageRecord;
@@ -61,7 +62,9 @@ public:
     void NextShowMode();
 
     LONG TimerId() const { return timerId_; }
-    void SetTimerId(LONG id) { timerId_ = id; }
+    // The page's stopwatch, kept at hand for the refreshes; 0 lets it go once the engine has
+    // removed it.
+    void SetTimerId(LONG id);
     const String& AthleteName() const { return profile_.name; }
     const AthleteProfile& Profile() const { return profile_; }
     const CCounterDisplay& Counter() const { return counter_; }
@@ -127,6 +130,7 @@ private:
     SplitColumns columns_{splits_, {54, 58, 58}};
     shell::CPictureHeader header_;
     LONG timerId_ = 0;
+    ChronoBase* timer_ = nullptr; // the engine holds it while timerId_ names it
     InterfacePtr<CMainFrame> frame_;
     CCounterDisplay counter_;
     AthleteProfile profile_;
