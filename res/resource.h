@@ -46,6 +46,18 @@
 // Help that could not be opened; the help file's path follows on a line of its own.
 #define IDS_HELP_CANNOT_OPEN 41200
 
+// Count-down and clock pages, their alarms and the alarms dialog
+#define IDS_COUNTDOWN_TITLE 41400
+#define IDS_CLOCK_TITLE 41401
+#define IDS_COUNTDOWN_ALARM 41402
+#define IDS_CLOCK_ALARM 41403
+// The alarm box: {0} the alarm's text, {1} the time of day it went off.
+#define IDS_ALARM_MESSAGE 41404
+#define IDS_RESTART 41405
+#define IDS_ALARMS 41406
+#define IDS_ALARM_ON 41407
+#define IDS_ALARM_OFF 41408
+
 // What the settings file could not do
 #define IDS_SETTINGS_UNREADABLE 41050
 #define IDS_SETTINGS_NOT_SAVED 41051
@@ -109,6 +121,14 @@
 #define ID_LANGUAGE_OK 116
 #define ID_ABOUT_CLOSE 105
 #define ID_EXPORT_RESULTS 41150
+#define ID_NEW_COUNTDOWN 41420
+#define ID_NEW_CLOCK 41421
+#define ID_EDIT_DURATION 41422
+// The fifth timer command: "Restart" on a count-down, "Alarms" on a clock.
+#define ID_RESTART_OR_ALARMS 41423
+#define ID_ALARM_ADD 41424
+#define ID_ALARM_REMOVE 41425
+#define ID_ALARM_SWITCH 41426
 #define ID_ALL_ATHLETES 41300
 #define ID_START_ALL 41301
 #define ID_OVERVIEW_CLOSE 41302
@@ -118,6 +138,7 @@
 #define IDD_TIMER_PAGE 110
 #define IDD_PARAMETERS 130
 #define IDD_LANGUAGE 138
+#define IDD_ALARMS 41430
 #define IDD_OVERVIEW 41320
 
 // Controls
@@ -145,6 +166,9 @@
 #define IDC_LANGUAGE_TITLE 1043
 #define IDC_ABOUT_STRIP 1044
 #define IDC_TITLE_PICTURE 1049
+#define IDC_ALARMS_TITLE 41440
+#define IDC_ALARM_LIST 41441
+#define IDC_ALARM_TIME 41442
 #define IDC_OVERVIEW_TITLE 41330
 #define IDC_OVERVIEW_LIST 41331
 
@@ -180,6 +204,7 @@
 #define WS_CHILD 0x40000000L
 #define WS_VISIBLE 0x10000000L
 #define WS_BORDER 0x00800000L
+#define WS_VSCROLL 0x00200000L
 #define WS_TABSTOP 0x00010000L
 #define DS_SETFONT 0x0040L
 #define DS_MODALFRAME 0x0080L
@@ -194,6 +219,7 @@
 #define ES_AUTOHSCROLL 0x0080L
 #define ES_NUMBER 0x2000L
 #define LBS_NOINTEGRALHEIGHT 0x0100L
+#define BS_PUSHBUTTON 0x0000L
 #define BS_AUTOCHECKBOX 0x0003L
 #define BS_MULTILINE 0x2000L
 #define UDS_WRAP 0x0001L

@@ -26,7 +26,7 @@ key 3
 wait 1340
 shot $out/running-en.png
 key soft1
-key 3
+key 4
 shot $out/about-en.png
 SCRIPT
 
@@ -44,5 +44,22 @@ SCRIPT
 "$sim" --lang 0407 <<SCRIPT
 key f9
 shot $out/parameters-de.png
+SCRIPT
+
+# Four athletes: one at zero, one stopped, one paused, one running with a split.
+"$sim" --lang 0407 <<SCRIPT
+key f9 soft1 f9 soft1 f9 soft1
+key 1
+wait 83410
+key 3
+key left 1
+wait 2710
+key 1
+key left 1
+wait 1500
+key 2
+key 0
+wait 7777
+shot $out/overview-de.png
 SCRIPT
 ls "$out"

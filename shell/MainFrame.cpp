@@ -130,6 +130,9 @@ bool CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_SESSIONNOTICE:
         ShowNotice();
         return true;
+    case WM_SHOWALARM:
+        ShowAlarms();
+        return true;
     case WM_HELPENDED:
         OnHelpEnded(static_cast<DWORD>(wParam), reinterpret_cast<HANDLE>(lParam));
         return true;
@@ -196,6 +199,9 @@ void CMainFrame::OnTimer(UINT_PTR id) {
         }
     } else if (id == kTickTimer) {
         engine_->Tick();
+    } else if (id == kFlashTimer) {
+        flashLit_ = !flashLit_;
+        FlashTabs();
     }
 }
 

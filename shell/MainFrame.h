@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     static constexpr UINT_PTR kDisplayTimer = 2;
     static constexpr UINT_PTR kTickTimer = 3;
     static constexpr UINT kTickPeriod = 1000;
+    // The tabs of pages with an alarm to answer flash on this timer.
+    static constexpr UINT_PTR kFlashTimer = 4;
+    static constexpr UINT kFlashPeriod = 500;
+    // Each alarm sounds this many times as its box comes up.
+    static constexpr int kAlarmTones = 3;
 
     static InterfacePtr<CMainFrame> Create();
     ~CMainFrame() override;
@@ -50,9 +56,13 @@ public:
     void DestroyFrameWindow();
     HWND Window() const { return window_; }
 
-    // Adds a page; Silent::Yes skips the parameters dialog. A cancelled dialog, or any failure
-    // while the page is built, adds nothing.
-    void AddPage(Silent silent);
+    // Adds a page whose timer is of that kind; Silent::Yes skips the parameters dialog, which
+    // only a chronometer's page asks for. A cancelled dialog, or any failure while the page
+    // is built, adds nothing.
+    void AddPage(Silent silent, TimerKind kind = TimerKind::Chronometer);
+    // Shows an alarm of the page in a box over whatever tab is in front, with its tone, and
+    // flashes the page's tab until the box is answered; alarms that come meanwhile wait.
+    void PresentAlarm(CMainView& page, const String& text);
     InterfacePtr<ChronoEngine> GetEngine();
 
     // ITimer: the display timer.
@@ -60,7 +70,8 @@ public:
     void Stop() override;
     // IGuiMenu
     void SetCommandState(DWORD code, bool enabled, bool marked) override;
-    // IGuiAlarm: alarms are not shown.
+    // IGuiAlarm: an alarm of no page, presented as the pages' are, under the product name.
+    // The pages present their timers' alarms themselves, with their names.
     void Raise(DWORD code, const String& text) override;
     // IMessagePreview: number and arrow keys become engine commands.
     bool PreviewMessage(const MSG& msg) override;
@@ -84,6 +95,10 @@ public:
     HWND TabStripWindow() const { return tabStrip_.GetSafeHwnd(); }
     // How many times the menu bar has been built.
     int MenuBarBuilds() const { return menuBarBuilds_; }
+    // Whether the tab is lit, as its flashing has it now.
+    bool TabLit(int index) const;
+    // The alarms waiting behind the box on screen.
+    std::size_t AlarmsWaiting() const { return alarms_.size(); }
     SessionStore& Store() const { return *store_; }
     LONGLONG SessionId() const { return sessionId_; }
 
@@ -130,13 +145,35 @@ private:
     void ShowStates();
     ChronoState StateOf(CMainView& page);
 
+    // The codes after the first three groups: the other kinds, the split, the duration
+    // editor and the fifth item.
+    void SetKindCommandState(DWORD code, bool enabled, bool marked);
+    void EditDuration();
+    void RestartOrEditAlarms();
+    void RestartActiveCountDown();
+
+    // Alarms (MainFrameAlarms.cpp).
+    struct PendingAlarm {
+        InterfacePtr<CMainView> page; // null for an alarm of no page
+        String caption;
+        String message;
+    };
+    void QueueAlarm(PendingAlarm alarm);
+    void ShowAlarms();
+    bool HasAlarm(const CMainView* page) const;
+    void FlashTabs();
+    // The stored daily alarms, to every clock page or to one.
+    void GiveAlarmsToClocks();
+    void GiveAlarms(CMainView& page);
+    void EditAlarms();
+
     // Keys (MainFrameKeys.cpp).
     bool PreviewEditorKey(UINT key);
     bool PreviewCommandKey(UINT key);
     void FocusActiveSplits();
 
     // Tabs (MainFrameTabs.cpp).
-    String NextPageTitle() const;
+    String NextPageTitle(TimerKind kind) const;
     // Gives a built page its window, its tab and its timer, as the last tab, and shows it;
     // false (the page given up) on failure.
     bool PlacePage(CMainView& page);
@@ -170,5 +207,12 @@ private:
     std::unique_ptr<SessionStore> store_;
     LONGLONG sessionId_ = 0;
     std::deque<String> notices_;
-    String helpPath_; // the help page last asked for, to name it when it cannot be opened
+    String helpPath_;
+    // The kind the menus were last set for, from the engine's marks.
+    TimerKind menuKind_ = TimerKind::Chronometer;
+    std::deque<PendingAlarm> alarms_;
+    // The page whose alarm box is open, while one is.
+    std::optional<PendingAlarm> shownAlarm_;
+    UINT_PTR flashTimer_ = 0;
+    bool flashLit_ = false; // the help page last asked for, to name it when it cannot be opened
 };

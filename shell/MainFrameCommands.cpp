@@ -42,6 +42,12 @@ bool CMainFrame::OnCommand(UINT command) {
     case ID_NEW_CHRONOMETER:
         AddPage(Silent::No);
         return true;
+    case ID_NEW_COUNTDOWN:
+        AddPage(Silent::Yes, TimerKind::CountDown);
+        return true;
+    case ID_NEW_CLOCK:
+        AddPage(Silent::Yes, TimerKind::Clock);
+        return true;
     case ID_HELP:
         ShowHelp();
         return true;
@@ -91,9 +97,42 @@ bool CMainFrame::OnCommand(UINT command) {
     case ID_MEASURE_UNIT:
         page->NextShowMode();
         return true;
+    case ID_EDIT_DURATION:
+        EditDuration();
+        return true;
+    case ID_RESTART_OR_ALARMS:
+        RestartOrEditAlarms();
+        return true;
     default:
         return false;
     }
+}
+
+void CMainFrame::EditDuration() {
+    engine_->ToggleEdit();
+    ActivePage()->RecordDuration();
+    ShowStates();
+}
+
+void CMainFrame::RestartOrEditAlarms() {
+    if (ActivePage()->Kind() == TimerKind::Clock) {
+        EditAlarms();
+    } else {
+        RestartActiveCountDown();
+    }
+}
+
+// The next round of an interval: back to the full duration and off again, in one command.
+void CMainFrame::RestartActiveCountDown() {
+    InterfacePtr<ChronoBase> timer = engine_->Current();
+    if (!timer || timer->GetKind() != TimerKind::CountDown) {
+        return;
+    }
+    // A running or paused count-down stops, then resets; a stopped one resets.
+    for (int step = 0; step < 2 && timer->GetState() != ChronoState::Cleared; ++step) {
+        Command(activeIndex_, AthleteCommand::StopReset);
+    }
+    Command(activeIndex_, AthleteCommand::StartPause);
 }
 
 void CMainFrame::ShowHelp() {
@@ -241,16 +280,55 @@ void ApplyButtonState(HMENU menu, UINT command, DWORD code, bool enabled, bool m
 
 } // namespace
 
+// The engine sends the kind rows first, then the buttons: the marked kind row says which
+// kind the menus are being set for.
 void CMainFrame::SetCommandState(DWORD code, bool enabled, bool marked) {
     if (code == CommandCode::StartAll) {
         Enable(actionPopup_, ID_START_ALL, enabled);
     } else if ((code & kNewGroup) == kNewGroup) {
         Enable(menuPopup_, ID_NEW_CHRONOMETER, enabled);
+        if (marked) {
+            menuKind_ = TimerKind::Chronometer;
+        }
     } else if ((code & kStartGroup) == kStartGroup) {
         ApplyButtonState(actionPopup_, ID_START, code, enabled, marked, kStartCaptions);
     } else if ((code & kStopGroup) == kStopGroup) {
         ApplyButtonState(actionPopup_, ID_STOP, code, enabled, marked, kStopCaptions);
+    } else {
+        SetKindCommandState(code, enabled, marked);
     }
 }
 
-void CMainFrame::Raise(DWORD, const String&) {}
+void CMainFrame::SetKindCommandState(DWORD code, bool enabled, bool marked) {
+    switch (code) {
+    case CommandCode::ChooseCountDown:
+        Enable(menuPopup_, ID_NEW_COUNTDOWN, enabled);
+        if (marked) {
+            menuKind_ = TimerKind::CountDown;
+        }
+        break;
+    case CommandCode::ChooseClock:
+        Enable(menuPopup_, ID_NEW_CLOCK, enabled);
+        if (marked) {
+            menuKind_ = TimerKind::Clock;
+        }
+        // A clock shows no counter whose unit could change.
+        Enable(actionPopup_, ID_MEASURE_UNIT, !marked);
+        break;
+    case CommandCode::Split:
+        Enable(actionPopup_, ID_SPLIT, enabled);
+        break;
+    case CommandCode::EditDuration:
+        CheckMenuItem(actionPopup_, ID_EDIT_DURATION,
+                      MF_BYCOMMAND | (marked ? MF_CHECKED : MF_UNCHECKED));
+        Enable(actionPopup_, ID_EDIT_DURATION, enabled);
+        break;
+    case CommandCode::FifthItem:
+        Enable(actionPopup_, ID_RESTART_OR_ALARMS, enabled);
+        SetCaption(actionPopup_, ID_RESTART_OR_ALARMS,
+                   menuKind_ == TimerKind::Clock ? IDS_ALARMS : IDS_RESTART);
+        break;
+    default:
+        break;
+    }
+}

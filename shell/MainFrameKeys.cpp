@@ -48,6 +48,9 @@ bool CMainFrame::PreviewEditorKey(UINT key) {
         return false;
     }
     engine_->Key(*code);
+    if (*code == kEnterCode) {
+        ActivePage()->RecordDuration();
+    }
     return true;
 }
 
@@ -83,7 +86,10 @@ bool CMainFrame::PreviewCommandKey(UINT key) {
         StartAll();
         return true;
     case VK_F8:
-        ActivePage()->NextShowMode();
+        // A clock shows no counter to change.
+        if (ActivePage()->Kind() != TimerKind::Clock) {
+            ActivePage()->NextShowMode();
+        }
         return true;
     case VK_F9:
         AddPage(Silent::No);

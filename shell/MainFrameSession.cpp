@@ -44,10 +44,26 @@ void CMainFrame::TakeUpSession(const SessionRecord& record) {
     }
 }
 
+namespace {
+
+// A kind the engine does not make (a damaged row) comes back as a chronometer.
+TimerKind StoredKind(LONG kind) {
+    switch (static_cast<TimerKind>(kind)) {
+    case TimerKind::CountDown:
+    case TimerKind::Clock:
+        return static_cast<TimerKind>(kind);
+    default:
+        return TimerKind::Chronometer;
+    }
+}
+
+} // namespace
+
 void CMainFrame::TakeUpPage(const PageRecord& stored, const WallTime& now) {
     InterfacePtr<CMainView> page;
+    TimerKind kind = StoredKind(stored.kind);
     if (!RunDroppingExceptions("CMainFrame::TakeUpPage",
-                               [&] { page = CMainView::Create(this, stored.profile); }) ||
+                               [&] { page = CMainView::Create(this, stored.profile, kind); }) ||
         !PlacePage(*page)) {
         return;
     }

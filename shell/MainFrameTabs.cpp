@@ -30,9 +30,13 @@ InterfacePtr<CMainView> CMainFrame::ActivePage() const {
     return activeIndex_ >= 0 ? Page(activeIndex_) : InterfacePtr<CMainView>();
 }
 
-String CMainFrame::NextPageTitle() const {
-    String name = ApplicationSettings::ReadString(u"OptionName",
-                                                  ResourceManager::GetString(IDS_DEFAULT_NAME));
+// A chronometer is an athlete's, a count-down or a clock is named after its kind.
+String CMainFrame::NextPageTitle(TimerKind kind) const {
+    String name = kind == TimerKind::CountDown ? ResourceManager::GetString(IDS_COUNTDOWN_TITLE)
+                  : kind == TimerKind::Clock
+                      ? ResourceManager::GetString(IDS_CLOCK_TITLE)
+                      : ApplicationSettings::ReadString(
+                            u"OptionName", ResourceManager::GetString(IDS_DEFAULT_NAME));
     return name + String::Format(u"{0:G}", Box(titleCounter_));
 }
 
@@ -57,11 +61,14 @@ void CMainFrame::SetTabStripHeight(int height) {
                TRUE);
 }
 
-void CMainFrame::AddPage(Silent silent) {
-    String title = NextPageTitle();
+void CMainFrame::AddPage(Silent silent, TimerKind kind) {
+    String title = NextPageTitle(kind);
+    if (kind != TimerKind::Chronometer) {
+        silent = Silent::Yes;
+    }
     InterfacePtr<CMainView> page;
     try {
-        page = CMainView::Create(this, silent, title);
+        page = CMainView::Create(this, silent, title, kind);
     } catch (const ThrownException& thrown) {
         // A cancelled parameters dialog is the user's choice, not a fault: it leaves no trace.
         if (!CMainView::IsCancelledCreation(thrown.Get())) {
@@ -73,8 +80,7 @@ void CMainFrame::AddPage(Silent silent) {
         return;
     }
     int index = PageCount() - 1;
-    LONGLONG pageId =
-        store_->AddPage(index, static_cast<LONG>(TimerKind::Chronometer), page->StoredProfile());
+    LONGLONG pageId = store_->AddPage(index, static_cast<LONG>(kind), page->StoredProfile());
     page->BeginRecording(*store_, pageId, 0, 0);
     store_->SetActivePage(index);
 }
@@ -99,8 +105,8 @@ bool CMainFrame::AttachPage(CMainView& page, int index) {
     }
     page.AddRef();
     item->SetData(reinterpret_cast<DWORD_PTR>(&page));
-    LONG id = engine_->CreateTimer(static_cast<LONG>(TimerKind::Chronometer), this, &page, &page,
-                                   this, &page, this);
+    LONG id = engine_->CreateTimer(static_cast<LONG>(page.Kind()), this, &page, &page, this, &page,
+                                   &page);
     page.SetTimerId(id);
     if (InterfacePtr<CMainView> previous = ActivePage()) {
         ShowWindow(previous->Window(), SW_HIDE);
@@ -109,6 +115,7 @@ bool CMainFrame::AttachPage(CMainView& page, int index) {
     tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);
     engine_->Select(id);
     engine_->InitDisplay(id);
+    GiveAlarms(page);
     if (index > 0) {
         SetTabStripHeight(kTabStripHeight);
     }

@@ -11,12 +11,13 @@
 #include "shell/ShellMessages.h"
 #include "shell/dialogs/athlete/ParametersDialog.h"
 #include "shell/window/Reflection.h"
+#include "timing/CountDown.h"
 
 #include <string>
 #include <string_view>
 
 PACELOT_DEFINE_CLASS(CMainView, Object, "7315F1FF-537F-45C6-8107-FB7749AD4BBE", IGuiCounterLabel,
-                     IGuiButton, IGuiSplitList, IDisposable)
+                     IGuiButton, IGuiSplitList, IGuiAlarm, IDisposable)
 
 namespace {
 
@@ -55,8 +56,10 @@ CMainView* creating = nullptr;
 
 } // namespace
 
-InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, Silent silent, const String& title) {
+InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, Silent silent, const String& title,
+                                          TimerKind kind) {
     InterfacePtr<CMainView> page(new CMainView(frame, title));
+    page->kind_ = kind;
     AthleteProfile::LoadDefaults(page->profile_);
     if (silent == Silent::No && page->EditParameters() != IDOK) {
         // The page never had a window, so its references back to the frame go here.
@@ -95,6 +98,14 @@ HWND CMainView::CreatePageWindow(HWND parent) {
                                    parent, &CMainView::StartProcedure, 0);
     creating = nullptr;
     return window;
+}
+
+CMainView* CMainView::FromWindow(HWND window) {
+    if (window == nullptr || GetWindowLongPtrW(window, DWLP_DLGPROC) !=
+                                 reinterpret_cast<LONG_PTR>(&CMainView::Procedure)) {
+        return nullptr;
+    }
+    return reinterpret_cast<CMainView*>(GetWindowLongPtrW(window, DWLP_USER));
 }
 
 HWND CMainView::SplitsWindow() const {
@@ -197,6 +208,10 @@ void CMainView::OnInitDialog() {
     seriesNumber_ = 1;
     splits_.SetHeaderHeight(kHeaderHeight);
     splits_.SetItemHeight(kMeasuredItemHeight);
+    // A clock measures no effort.
+    if (kind_ == TimerKind::Clock) {
+        ShowWindow(counter_.Window(), SW_HIDE);
+    }
 }
 
 void CMainView::InsertColumns() {
@@ -226,9 +241,10 @@ void CMainView::CreateListFont() {
 }
 
 void CMainView::OnSize(int height) {
+    int counterHeight = kind_ == TimerKind::Clock ? 0 : kCounterHeight;
     MoveWindow(digits_.Window(), 0, 0, kPageWidth, kDigitsHeight, TRUE);
     MoveWindow(splits_.Window(), 0, kDigitsHeight, kPageWidth,
-               height - kDigitsHeight - kCounterHeight, TRUE);
+               height - kDigitsHeight - counterHeight, TRUE);
     MoveWindow(counter_.Window(), 0, height - kCounterHeight, kPageWidth, kCounterHeight, TRUE);
     columns_.Refit();
 }
@@ -277,8 +293,19 @@ void CMainView::SetTimerId(LONG id) {
     timer_ = frame_ && id != 0 ? frame_->GetEngine()->Get(id).Get() : nullptr;
 }
 
+InterfacePtr<ChronoBase> CMainView::OwnTimer() const {
+    return InterfacePtr<ChronoBase>(timer_);
+}
+
+Time CMainView::Elapsed(ChronoBase& timer) const {
+    if (InterfacePtr<CountDown> countDown = TryClassCast<CountDown>(&timer)) {
+        return countDown->GetDuration() - timer.GetTime();
+    }
+    return timer.GetTime();
+}
+
 void CMainView::SetDigits(const BYTE* digits) {
-    InterfacePtr<ChronoBase> timer(timer_);
+    InterfacePtr<ChronoBase> timer = OwnTimer();
     DisplayDigits fetched{};
     if (digits == nullptr) {
         if (!timer) {
@@ -288,8 +315,8 @@ void CMainView::SetDigits(const BYTE* digits) {
         digits = fetched.data();
     }
     digits_.SetDigits(digits);
-    if (timer) {
-        LONGLONG elapsed = timer->GetTime().GetTotalMilliseconds();
+    if (timer && kind_ != TimerKind::Clock) {
+        LONGLONG elapsed = Elapsed(*timer).GetTotalMilliseconds();
         counter_.SetValue(AthleteProfile::EnergyCounter(profile_.energyRate, elapsed));
     }
     counter_.Invalidate();
@@ -380,6 +407,16 @@ void CMainView::CollapseAll() {
         SendMessageW(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root));
     }
     columns_.Refit();
+}
+
+void CMainView::Raise(DWORD, const String& text) {
+    RecordState(ChronoState::Running);
+    String label = kind_ == TimerKind::Clock
+                       ? ResourceManager::GetString(IDS_CLOCK_ALARM) + u" " + text
+                       : ResourceManager::GetString(IDS_COUNTDOWN_ALARM);
+    if (frame_) {
+        frame_->PresentAlarm(*this, label);
+    }
 }
 
 void CMainView::Dispose() {

@@ -16,6 +16,8 @@
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/splits/PictureHeader.h"
 #include "shell/controls/splits/TreeListCtrl.h"
+#include "timing/ChronoState.h"
+#include "timing/IGuiAlarm.h"
 #include "timing/IGuiButton.h"
 #include "timing/IGuiCounterLabel.h"
 #include "timing/IGuiSplitList.h"
@@ -28,7 +30,7 @@ class SessionStore;
 struct PageRecord;
 struct ProfileRecord;
 struct WallTime;
-enum class ChronoState : LONG;
+class ChronoBase;
 
 // Whether a new page is built silently, from the stored default profile alone, or after
 // the parameters dialog.
@@ -38,14 +40,19 @@ class CMainView : public Object,
                   public virtual IGuiCounterLabel,
                   public virtual IGuiButton,
                   public virtual IGuiSplitList,
+                  public virtual IGuiAlarm,
                   public virtual IDisposable {
     PACELOT_OBJECT(CMainView)
 public:
-    // Builds the page from the stored default profile; unless silent, the parameters dialog
-    // runs first, and cancelling it throws.
-    static InterfacePtr<CMainView> Create(CMainFrame* frame, Silent silent, const String& title);
+    // Builds the page of a timer of that kind from the stored default profile; unless silent,
+    // the parameters dialog runs first, and cancelling it throws.
+    static InterfacePtr<CMainView> Create(CMainFrame* frame, Silent silent, const String& title,
+                                          TimerKind kind = TimerKind::Chronometer);
     // Builds the page of a stored athlete: its profile and its energy unit.
-    static InterfacePtr<CMainView> Create(CMainFrame* frame, const ProfileRecord& stored);
+    static InterfacePtr<CMainView> Create(CMainFrame* frame, const ProfileRecord& stored,
+                                          TimerKind kind);
+    // The page of a page window, or nullptr.
+    static CMainView* FromWindow(HWND window);
     // True for the exception by which Create says that the parameters dialog was cancelled.
     static bool IsCancelledCreation(IException* exception);
     ~CMainView() override;
@@ -61,6 +68,8 @@ public:
     // The "Measure unit" command.
     void NextShowMode();
 
+    // Chronometer, count-down or clock: the kind the page's timer was made as.
+    TimerKind Kind() const { return kind_; }
     LONG TimerId() const { return timerId_; }
     // The page's stopwatch, kept at hand for the refreshes; 0 lets it go once the engine has
     // removed it.
@@ -80,6 +89,9 @@ public:
     void StartSeries(Time time) override;
     void AddSplit(Time time, Time delta, bool withHundredths) override;
     void CollapseAll() override;
+    // IGuiAlarm: the frame presents the alarm with the page's name; a count-down that ran
+    // out records that it stopped.
+    void Raise(DWORD code, const String& text) override;
     // IDisposable: lets go of the frame and destroys the window.
     void Dispose() override;
 
@@ -92,6 +104,8 @@ public:
     // After a command to the page's timer that found it in state before: a run that began
     // and any change of state.
     void RecordState(ChronoState before);
+    // After the duration editor of a count-down closed: its new duration.
+    void RecordDuration();
     // Lists the stored runs and splits as they were taken and puts the timer back in its
     // state; a running one counts the time since its last change (never less than nothing
     // when the clock went back). Then records as the stored page.
@@ -117,6 +131,12 @@ private:
     // Folds the newest series.
     void CollapseSeries();
     void RecordProfile();
+    void RecordTimer(ChronoBase& timer);
+    // The time the timer has run: a count-down's is its duration less what remains.
+    Time Elapsed(ChronoBase& timer) const;
+    // What the store keeps beside the state: a count-down's duration in milliseconds.
+    LONGLONG Extra(ChronoBase& timer) const;
+    InterfacePtr<ChronoBase> OwnTimer() const;
     void RecordSplit(LONG number, Time time, Time delta);
 
     HWND window_ = nullptr;
@@ -131,6 +151,7 @@ private:
     shell::CPictureHeader header_;
     LONG timerId_ = 0;
     ChronoBase* timer_ = nullptr; // the engine holds it while timerId_ names it
+    TimerKind kind_ = TimerKind::Chronometer;
     InterfacePtr<CMainFrame> frame_;
     CCounterDisplay counter_;
     AthleteProfile profile_;

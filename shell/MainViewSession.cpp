@@ -3,8 +3,10 @@
 #include "shell/MainView.h"
 
 #include "runtime/Exceptions.h"
+#include "runtime/TypeRegistry.h"
 #include "shell/MainFrame.h"
 #include "system/session/SessionStore.h"
+#include "timing/CountDown.h"
 
 #include <algorithm>
 #include <utility>
@@ -75,8 +77,10 @@ Time LastSplitOfRun(const PageRecord& stored) {
 
 } // namespace
 
-InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, const ProfileRecord& stored) {
+InterfacePtr<CMainView> CMainView::Create(CMainFrame* frame, const ProfileRecord& stored,
+                                          TimerKind kind) {
     InterfacePtr<CMainView> page(new CMainView(frame, stored.name));
+    page->kind_ = kind;
     AthleteProfile& profile = page->profile_;
     profile.man = stored.isMan;
     for (const ProfileField& field : kProfileFields) {
@@ -122,17 +126,32 @@ void CMainView::RecordSplit(LONG number, Time time, Time delta) {
 // Every start after a stop or a reset is a new run; the series its splits open in the list
 // is numbered apart, so the run keeps its own count.
 void CMainView::RecordState(ChronoState before) {
-    InterfacePtr<ChronoBase> timer = frame_ ? frame_->GetEngine()->Get(timerId_) : nullptr;
+    InterfacePtr<ChronoBase> timer = OwnTimer();
     if (store_ == nullptr || !timer || timer->GetState() == before) {
         return;
     }
     ChronoState after = timer->GetState();
-    WallTime now = WallTime::Now();
     if (after == ChronoState::Running &&
         (before == ChronoState::Cleared || before == ChronoState::Stopped)) {
-        runId_ = store_->StartRun(pageId_, ++runCount_, now);
+        runId_ = store_->StartRun(pageId_, ++runCount_, WallTime::Now());
     }
-    store_->SetState(pageId_, ToPageState(after), timer->GetTime().GetTotalMilliseconds(), now);
+    RecordTimer(*timer);
+}
+
+void CMainView::RecordDuration() {
+    if (InterfacePtr<ChronoBase> timer = OwnTimer(); timer && store_ != nullptr) {
+        RecordTimer(*timer);
+    }
+}
+
+void CMainView::RecordTimer(ChronoBase& timer) {
+    store_->SetState(pageId_, ToPageState(timer.GetState()), Elapsed(timer).GetTotalMilliseconds(),
+                     WallTime::Now(), Extra(timer));
+}
+
+LONGLONG CMainView::Extra(ChronoBase& timer) const {
+    InterfacePtr<CountDown> countDown = TryClassCast<CountDown>(&timer);
+    return countDown ? countDown->GetDuration().GetTotalMilliseconds() : 0;
 }
 
 // The list is built through the same calls the timer makes while it runs: each run's first
@@ -140,6 +159,8 @@ void CMainView::RecordState(ChronoState before) {
 // can be open here, so that one alone is folded: folding every series at every run would
 // make a long session take time in the square of its runs.
 void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const WallTime& now) {
+    // A clock's splits show whole seconds.
+    bool withHundredths = kind_ != TimerKind::Clock;
     bool seriesOpen = false;
     for (const RunRecord& run : stored.runs) {
         if (seriesOpen) {
@@ -151,13 +172,22 @@ void CMainView::TakeUp(SessionStore& store, const PageRecord& stored, const Wall
             if (i == 0) {
                 StartSeries(Time(split.elapsedMs));
             } else {
-                AddSplit(Time(split.elapsedMs), Time(split.deltaMs), true);
+                AddSplit(Time(split.elapsedMs), Time(split.deltaMs), withHundredths);
             }
         }
         seriesOpen = !run.splits.empty();
     }
-    frame_->GetEngine()->StartFrom(timerId_, ToChronoState(stored.state), ElapsedNow(stored, now),
-                                   LastSplitOfRun(stored));
+    InterfacePtr<ChronoEngine> engine = frame_->GetEngine();
+    // A count-down closed before any duration was given opens in the editor again.
+    InterfacePtr<CountDown> countDown = TryClassCast<CountDown>(engine->Get(timerId_).Get());
+    if (countDown && (stored.extra != 0 || stored.state != PageState::Idle)) {
+        countDown->SetDuration(Time(stored.extra));
+    }
+    // A clock goes on showing the time of day, as it did from its first display.
+    if (kind_ != TimerKind::Clock) {
+        engine->StartFrom(timerId_, ToChronoState(stored.state), ElapsedNow(stored, now),
+                          LastSplitOfRun(stored));
+    }
     LONGLONG runId = stored.runs.empty() ? 0 : stored.runs.back().runId;
     BeginRecording(store, stored.pageId, runId, static_cast<LONG>(stored.runs.size()));
 }

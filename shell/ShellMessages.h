@@ -10,6 +10,8 @@
 #define WM_RELOADTEXTS 2025
 // The frame shows the message of a session store event once the action behind it is done.
 #define WM_SESSIONNOTICE 41161
+// An alarm waits to be shown: the frame shows its box once the timer behind it is served.
+#define WM_SHOWALARM 41460
 // The program that opens the help has ended: wParam its exit code, lParam its handle.
 #define WM_HELPENDED 41250
 

@@ -100,6 +100,11 @@ void CountDown::LeaveEdit() {
     ShowDigits();
 }
 
+void CountDown::SetDuration(Time duration) {
+    editor_.Begin(duration);
+    LeaveEdit();
+}
+
 void CountDown::CheckExpiry() {
     if (alarmRaised_ || RunState() != ChronoState::Running || Elapsed() < duration_) {
         return;

@@ -29,6 +29,10 @@ public:
     virtual void SetAlarmCode(BYTE code);
 
     bool IsEditing() const noexcept { return editing_; }
+    Time GetDuration() const noexcept { return duration_; }
+    // Closes the editor, if open, on this duration: the count-down is then Cleared, as after
+    // LeaveEdit. Hours are dropped, as the editor drops them.
+    void SetDuration(Time duration);
     // Stops and resets the count-down and opens the editor on its duration.
     void EnterEdit();
     // Takes the duration keyed in; the count-down is then Cleared.

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         if (RowPainted(display, window, row)) {
             painted = NowMs() - start;
         } else {
-            usleep(500);
+            nanosleep(&(struct timespec){0, 500000}, NULL);
         }
     }
     printf("%d %.1f %.1f\n", (int)pid, mapped, painted);

@@ -63,6 +63,8 @@ public:
     // Safe from any thread: ends a Wait that is under way, or the next one, if the screen's
     // wait can be ended (a screen whose waits all end by themselves needs nothing).
     virtual void Wake() {}
+    // Plays the system's short tone; a screen without sound has nothing to do.
+    virtual void Beep() {}
     // Whether programs asked to open a file really run; a test screen may only record them.
     virtual bool RunsPrograms() const { return true; }
 

@@ -148,6 +148,11 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers dri
         error = "neither is set";
         return nullptr;
     }
+    // Without a Wayland display only X11 can serve; trying Wayland too would only make its
+    // library complain on standard error. SDL_VIDEODRIVER, when set, still has its say.
+    if (drivers == Drivers::Real && !IsSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

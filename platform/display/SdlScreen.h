@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/display/Screen.h"
+#include "platform/display/SdlTone.h"
 #include "platform/display/WindowFit.h"
 
 #include <deque>
@@ -54,6 +55,8 @@ public:
     void AcceptText(bool accept) override;
     // Pushes an event of no meaning, which ends SDL's wait.
     void Wake() override;
+    // A short tone on the default audio device, after those still playing.
+    void Beep() override { tone_.Play(); }
 
     const Fit& Placement() const { return fit_; }
     // The colour (0x00RRGGBB) of a pixel of the window, for checking what was presented.
@@ -75,6 +78,7 @@ private:
     bool acceptsText_ = false;
     std::deque<InputEvent> typed_; // characters of text input not yet taken
     std::uint32_t lastPump_ = 0;   // SDL's milliseconds when events were last read
+    SdlTone tone_;
 };
 
 } // namespace platform::display

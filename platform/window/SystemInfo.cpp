@@ -118,5 +118,6 @@ HBRUSH GetSysColorBrush(int index) {
 
 BOOL MessageBeep(UINT) {
     ++platform::window::Manager().beeps;
+    platform::display::Current().Beep();
     return TRUE;
 }

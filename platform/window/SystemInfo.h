@@ -59,4 +59,6 @@ int GetSystemMetrics(int index);
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID pvParam, UINT winIni);
 DWORD GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
+// The screen plays its short tone (the SDL screen through its audio device); every beep
+// is counted, for the harness.
 BOOL MessageBeep(UINT type);

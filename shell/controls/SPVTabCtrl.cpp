@@ -1,6 +1,8 @@
 // The tab strip: creation, drawing resources, message dispatch and the tabs themselves.
 #include "shell/controls/SPVTabCtrl.h"
 
+#include "shell/controls/Rects.h"
+
 #include <algorithm>
 
 namespace {
@@ -191,6 +193,16 @@ bool CSPVTabCtrl::NotifySelection(UINT code, int oldIndex, int newIndex) {
 
 CSPVTabItem* CSPVTabCtrl::GetItem(int index) const {
     return index >= 0 && index < GetItemCount() ? items_[index].get() : nullptr;
+}
+
+void CSPVTabCtrl::SetItemLit(int index, bool lit) {
+    CSPVTabItem* item = GetItem(index);
+    if (item == nullptr || item->IsLit() == lit) {
+        return;
+    }
+    item->SetLit(lit);
+    RECT shown = shell::controls::Offset(item->GetRect(), offset_, 0);
+    InvalidateRect(Window(), &shown, FALSE);
 }
 
 std::vector<String> CSPVTabCtrl::TabTexts() const {

@@ -93,6 +93,8 @@ public:
     // 1 when deleted, 0 when the index is out of range or the parent cancels.
     int DeleteTab(int index, MoveSelection moveSelection, AskParent notify);
     void UpdateLayout();
+    // Lights a tab or puts it out (CSPVTabItem::IsLit), repainting only that tab.
+    void SetItemLit(int index, bool lit);
     // The pictures the items name by index, drawn before their texts; the owner keeps the
     // list alive while the strip uses it. Null shows no pictures.
     void SetImageList(HIMAGELIST images);

@@ -17,6 +17,9 @@ public:
     void SetTipText(const String& text) { tipText_ = text; }
     // The item's picture in the strip's image list, -1 for none.
     int GetImage() const { return image_; }
+    // A lit tab stands out in the alarm colour: the owner flashes it by turning it on and off.
+    bool IsLit() const { return lit_; }
+    void SetLit(bool lit) { lit_ = lit; }
     void SetImage(int image) { image_ = image; }
     DWORD_PTR GetData() const { return data_; }
     void SetData(DWORD_PTR data) { data_ = data; }
@@ -39,5 +42,6 @@ private:
     String text_;
     String tipText_;
     DWORD_PTR data_ = 0;
+    bool lit_ = false;
     int textWidths_[2] = {-1, -1};
 };

@@ -14,6 +14,9 @@ namespace {
 constexpr DWORD kItemPrePaint = CDDS_ITEMPREPAINT;
 constexpr DWORD kItemPostPaint = CDDS_ITEMPOSTPAINT;
 constexpr UINT kSelectedState = 0x1;
+// A tab whose page has an alarm to answer.
+constexpr COLORREF kLitColour = RGB(204, 32, 32);
+constexpr COLORREF kLitTextColour = RGB(255, 255, 255);
 
 // Draws a line with a pen of one colour.
 void Line(HDC dc, COLORREF colour, int x0, int y0, int x1, int y1) {
@@ -127,7 +130,13 @@ void CSPVTabCtrl::DrawTab(HDC dc, NMSPVTABCUSTOMDRAW& draw, int index, bool perI
 void CSPVTabCtrl::DrawDefaultTab(HDC dc, const NMSPVTABCUSTOMDRAW& draw, int index) {
     const RECT& rect = draw.rc;
     bool selected = (draw.itemState & kSelectedState) != 0;
-    if (selected) {
+    bool lit = items_[index]->IsLit();
+    if (lit) {
+        RECT box{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom};
+        HBRUSH alarm = CreateSolidBrush(kLitColour);
+        FillRect(dc, &box, alarm);
+        DeleteObject(alarm);
+    } else if (selected) {
         RECT box{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom};
         HBRUSH face = CreateSolidBrush(draw.selectedTabColour);
         FillRect(dc, &box, face);
@@ -153,8 +162,9 @@ void CSPVTabCtrl::DrawDefaultTab(HDC dc, const NMSPVTABCUSTOMDRAW& draw, int ind
         return;
     }
     HGDIOBJ previousFont = SelectObject(dc, selected ? draw.selectedFont : draw.normalFont);
-    COLORREF previousColour =
-        SetTextColor(dc, selected ? draw.selectedTextColour : draw.inactiveTextColour);
+    COLORREF previousColour = SetTextColor(dc, lit        ? kLitTextColour
+                                               : selected ? draw.selectedTextColour
+                                                          : draw.inactiveTextColour);
     RECT textRect{left, rect.top + textOffset_, rect.right, rect.bottom + textOffset_};
     DrawTextW(dc, text.GetBuffer(), text.Length(), &textRect,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

@@ -1,3 +1,4 @@
+#include "shell/MainView.h"
 #include "shell/controls/CounterDisplay.h"
 #include "shell/controls/DigitDisplay.h"
 #include "shell/controls/SPVTabCtrl.h"
@@ -59,10 +60,23 @@ void DescribeRows(const CTreeListCtrl& list, Json& json) {
     json.EndArray();
 }
 
+const char16_t* KindName(TimerKind kind) {
+    switch (kind) {
+    case TimerKind::CountDown:
+        return u"count-down";
+    case TimerKind::Clock:
+        return u"clock";
+    default:
+        return u"chronometer";
+    }
+}
+
 } // namespace
 
 void DescribeApplicationControl(HWND window, Json& json) {
-    if (const CSPVTabCtrl* strip = CSPVTabCtrl::FromWindow(window)) {
+    if (const CMainView* page = CMainView::FromWindow(window)) {
+        json.Key("kind").Value(std::u16string_view(KindName(page->Kind())));
+    } else if (const CSPVTabCtrl* strip = CSPVTabCtrl::FromWindow(window)) {
         DescribeTabs(*strip, json);
     } else if (const CDigitDisplay* digits = CDigitDisplay::FromWindow(window)) {
         String text = digits->DigitsText();

@@ -45,10 +45,11 @@ void DescribeWindow(const WindowNode& node, Json& json) {
 
 } // namespace
 
-std::string DescribeScreen() {
+std::string DescribeScreen(unsigned sounds) {
     Json json;
     json.BeginObject();
     json.Key("caption").Value(std::u16string_view(CaptionOf(GetForegroundWindow())));
+    json.Key("sounds").Value(static_cast<int>(sounds));
     json.Key("softkeys").BeginArray();
     for (const platform::shelllib::SoftKeyState& key : platform::shelllib::VisibleSoftKeys()) {
         json.Value(std::u16string_view(key.text));

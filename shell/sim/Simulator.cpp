@@ -5,6 +5,7 @@
 #include "shell/sim/KeyNames.h"
 #include "shell/sim/ScreenDump.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -56,14 +57,16 @@ bool ParseTimeOfDay(std::string_view text, WORD (&fields)[4]) {
 }
 
 // A comment begins with a word that begins with '#'. In a key command the word "#" alone
-// names the keypad's # key, unless a word follows that names no key: "key 1 #" presses two
-// keys, "key 1 # start" one.
+// names the keypad's # key when every word after it names a key too: "key 1 # 2" presses
+// three keys, "key 1 # start" one.
 std::string_view WithoutComment(std::string_view line) {
     std::vector<std::string_view> words = Words(line);
     bool keys = !words.empty() && words.front() == "key";
     for (std::size_t i = 0; i < words.size(); ++i) {
-        bool poundKey = keys && i > 0 && words[i] == "#" &&
-                        (i + 1 == words.size() || KeyOfName(words[i + 1]).has_value());
+        bool poundKey =
+            keys && i > 0 && words[i] == "#" &&
+            std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
+                        [](std::string_view word) { return KeyOfName(word).has_value(); });
         if (words[i].front() == '#' && !poundKey) {
             return Trim(line.substr(0, static_cast<std::size_t>(words[i].data() - line.data())));
         }
@@ -80,7 +83,7 @@ Simulator::Simulator(platform::harness::Harness& harness, std::istream& input, s
 
 const char* Simulator::Commands() {
     return "commands, one a line (a word that begins with '#' begins a comment; in a key\n"
-           "command '#' followed by a key name, or by nothing, is the key #):\n"
+           "command '#' followed by key names only, or by nothing, is the key #):\n"
            "  key K...            press and release each key in turn: 0-9, * and #, left,\n"
            "                      right, up, down, enter, back, soft1, soft2, f8, f9,\n"
            "                      space, or one printable character\n"
@@ -253,7 +256,7 @@ bool Simulator::Dump(std::string_view arguments) {
     if (!Trim(arguments).empty()) {
         return Error("dump takes no arguments");
     }
-    script_.Call([this] { output_ << DescribeScreen() << std::endl; });
+    script_.Call([this] { output_ << DescribeScreen(harness_.Beeps()) << std::endl; });
     return true;
 }
 

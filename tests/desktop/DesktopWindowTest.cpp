@@ -159,6 +159,7 @@ TEST_F(DesktopWindowTest, WithoutADisplayItSaysSoInOneLineAndEndsWithTwo) {
     const Case cases[] = {
         {"no display named", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}},
         {"a display that cannot be opened", {{"DISPLAY", ":999"}}},
+        {"nor a runtime folder", {{"DISPLAY", ":999"}, {"XDG_RUNTIME_DIR", ""}}},
         {"only SDL's fall-back driver", {{"SDL_VIDEODRIVER", "dummy"}}},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,9 @@ const long kStringIds[] = {
     // the desktop
     41200,
     // the overview and Start all
-    41350, 41351, 41352, 41353};
+    41350, 41351, 41352, 41353,
+    // count-downs, clocks and their alarms
+    41400, 41401, 41402, 41403, 41404, 41405, 41406, 41407, 41408};
 
 template <class Map> std::set<long> Keys(const Map& map) {
     std::set<long> keys;
@@ -118,6 +120,7 @@ TEST(DialogTemplatesTest, HoldEveryControlTheProgramUses) {
           1049}},
         {138, {1010, 1024, 1043, 1049}},
         {41320, {41330, 41331, 1049}},
+        {41430, {1049, 41424, 41425, 41426, 41440, 41441, 41442}},
     };
     EXPECT_EQ(Keys(english.dialogs), Keys(required));
     for (const auto& [dialog, controls] : required) {

@@ -84,6 +84,26 @@ TEST_F(CountDownTest, EditorOpensOnTheCurrentDuration) {
     Log();
 }
 
+// The way a kept count-down comes back: the editor closes on the stored duration, and a run
+// that went on past zero meanwhile stops with one alarm at the next check.
+TEST_F(CountDownTest, SetDurationClosesTheEditorAndAStartedRunExpiresOnce) {
+    timer_->EnterEdit();
+    timer_->SetDuration(Time(90'000));
+    EXPECT_EQ(timer_->GetKind(), TimerKind::CountDown);
+    EXPECT_EQ(timer_->GetDuration(), Time(90'000));
+    EXPECT_EQ(Shown(*timer_), "01 30 00");
+    timer_->SetDuration(Time(3'600'000 + 15'000));
+    EXPECT_EQ(timer_->GetDuration(), Time(15'000)) << "hours are dropped, as in the editor";
+
+    timer_->StartFrom(ChronoState::Running, Time(20'000));
+    EXPECT_EQ(Shown(*timer_), "00 00 00");
+    Log();
+    timer_->CheckExpiry();
+    timer_->CheckExpiry();
+    EXPECT_EQ(Log({"Raise"}), (Lines{"Raise 0 none"}));
+    EXPECT_EQ(timer_->GetState(), ChronoState::Stopped);
+}
+
 TEST_F(CountDownTest, KeysOutsideEditingAndCommandsWhileEditingAreIgnored) {
     KeyIn("000500");
     timer_->Key(3);

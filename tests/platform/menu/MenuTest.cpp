@@ -41,12 +41,15 @@ TEST_F(MainMenu, LoadsThePopupsOfTheProgramsMenu) {
     ASSERT_EQ(GetMenuItemCount(menu), 2);
     HMENU first = GetSubMenu(menu, 0);
     HMENU second = GetSubMenu(menu, 1);
-    EXPECT_EQ(GetMenuItemCount(first), 10);
+    EXPECT_EQ(GetMenuItemCount(first), 12);
     EXPECT_EQ(CaptionOf(first, 0, TRUE), u"New chronometer");
-    EXPECT_EQ(CaptionOf(first, 1, TRUE), u"All athletes");
-    EXPECT_EQ(CaptionOf(first, 2, TRUE), u"") << "a separator";
-    EXPECT_EQ(CaptionOf(second, 3, TRUE), u"Start all");
-    EXPECT_EQ(CaptionOf(second, 8, TRUE), u"Close tab");
+    EXPECT_EQ(CaptionOf(first, 1, TRUE), u"New count-down");
+    EXPECT_EQ(CaptionOf(first, 2, TRUE), u"New clock");
+    EXPECT_EQ(CaptionOf(first, 3, TRUE), u"All athletes");
+    EXPECT_EQ(CaptionOf(first, 4, TRUE), u"") << "a separator";
+    EXPECT_EQ(CaptionOf(second, 3, TRUE), u"Edit duration");
+    EXPECT_EQ(CaptionOf(second, 5, TRUE), u"Start all");
+    EXPECT_EQ(CaptionOf(second, 10, TRUE), u"Close tab");
     EXPECT_EQ(GetSubMenu(menu, 2), nullptr);
     EXPECT_EQ(GetSubMenu(first, 0), nullptr);
 }

@@ -43,14 +43,16 @@ TEST_F(PopupTest, KeysChooseItemsAndSendTheirCommandToTheBarsParent) {
     };
     const Case cases[] = {
         {"Enter on the first item", {VK_F1, VK_RETURN}, {0}},
-        {"down passes over the separator", {VK_F1, VK_DOWN, VK_DOWN, VK_RETURN}, {40014}},
+        {"down passes over the separator",
+         {VK_F1, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN},
+         {40014}},
         {"up wraps to the last item", {VK_F1, VK_UP, VK_RETURN}, {40046}},
         {"down over two separators",
-         {VK_F1, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN},
+         {VK_F1, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN},
          {40078}},
-        {"digit 4 is the fourth item, separators not counted", {VK_F1, '4'}, {40004}},
-        {"digit 7 is the last item", {VK_F1, '7'}, {40046}},
-        {"digit past the items does nothing", {VK_F1, '8', VK_ESCAPE}, {}},
+        {"digit 6 is the sixth item, separators not counted", {VK_F1, '6'}, {40004}},
+        {"digit 9 is the last item", {VK_F1, '9'}, {40046}},
+        {"a digit that names no item does nothing", {VK_F1, '0', VK_ESCAPE}, {}},
         {"Back closes", {VK_F1, VK_ESCAPE}, {}},
         {"Backspace is Back too", {VK_F1, VK_BACK}, {}},
         {"Right turns to the other popup", {VK_F1, VK_RIGHT, VK_RETURN}, {40017}},
@@ -58,7 +60,7 @@ TEST_F(PopupTest, KeysChooseItemsAndSendTheirCommandToTheBarsParent) {
         {"and back again", {VK_F2, VK_RIGHT, VK_RETURN}, {0}},
         {"the other soft key opens its popup", {VK_F1, VK_F2, '2'}, {40018}},
         {"the same soft key closes", {VK_F1, VK_F1}, {}},
-        {"right popup by digit", {VK_F2, '5'}, {40072}},
+        {"right popup by digit", {VK_F2, '7'}, {40072}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,14 +78,14 @@ TEST_F(PopupTest, OpensWithTheFirstItemHighlightedAndShowsTheCurrentStates) {
     auto script = NewScript();
     script.Press(VK_F2).Call([&] { items = OpenPopupItems(); }).Press(VK_ESCAPE);
     RunLoop();
-    ASSERT_EQ(items.size(), 9u);
+    ASSERT_EQ(items.size(), 11u);
     EXPECT_EQ(items[0].text, u"Start");
     EXPECT_TRUE(items[0].highlighted);
     EXPECT_TRUE(items[0].checked);
     EXPECT_FALSE(items[1].enabled);
-    EXPECT_EQ(items[3].text, u"Start all");
-    EXPECT_TRUE(items[4].separator);
-    EXPECT_EQ(items[8].text, u"Close tab");
+    EXPECT_EQ(items[5].text, u"Start all");
+    EXPECT_TRUE(items[6].separator);
+    EXPECT_EQ(items[10].text, u"Close tab");
     EXPECT_TRUE(OpenPopupItems().empty());
 }
 
@@ -124,11 +126,12 @@ TEST_F(PopupTest, ThePopupStandsOnTheBarAtItsKeysEdge) {
 }
 
 TEST_F(PopupTest, TapsChooseAnItemOrCloseThePopup) {
-    // Rows: the border, "New chronometer" (18), a separator (7), then "Help".
+    // Rows: the border, the four items above the separator (18 each), the separator (7),
+    // then "Help".
     auto tapHelp = [&] {
         RECT popup;
         GetWindowRect(OpenPopupWindow(), &popup);
-        POINT at{popup.left + 30, popup.top + 1 + 18 + 18 + 7 + 9};
+        POINT at{popup.left + 30, popup.top + 1 + 4 * 18 + 7 + 9};
         harness.Screen().Push({platform::display::InputEvent::Kind::PenDown, 0, 0, at});
         harness.Screen().Push({platform::display::InputEvent::Kind::PenUp, 0, 0, at});
     };

@@ -103,7 +103,7 @@ TEST_F(ShellFixture, TheBarGivesItsKeysPopupsByCommand) {
     auto actionPopup = reinterpret_cast<HMENU>(SendMessageW(bar, SHCMBM_GETSUBMENU, 0, 120));
     ASSERT_NE(menuPopup, nullptr);
     ASSERT_NE(actionPopup, nullptr);
-    EXPECT_EQ(GetMenuItemCount(menuPopup), 10);
+    EXPECT_EQ(GetMenuItemCount(menuPopup), 12);
     EXPECT_EQ(CheckMenuItem(actionPopup, 40017, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
     EXPECT_EQ(SendMessageW(bar, SHCMBM_GETSUBMENU, 0, 121), 0);
     DestroyWindow(bar);

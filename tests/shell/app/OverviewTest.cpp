@@ -93,7 +93,7 @@ TEST_F(OverviewTest, KeysAndTapsActOnTheChosenAthleteAsItsPageWould) {
         EXPECT_EQ(Frame().GetEngine()->CurrentId(), Frame().Page(2)->TimerId());
     });
     constexpr POINT kFirstName{36, 65};
-    Command(ID_ALL_ATHLETES).Call([kFirstName] {
+    Command(ID_ALL_ATHLETES).Call([=] {
         ASSERT_NE(Overview(), nullptr);
         EXPECT_EQ(List().Selected(), 2);
         RECT name = OnScreen(List().CellRect(0, CAthleteList::Name));

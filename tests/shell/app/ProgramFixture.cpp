@@ -113,6 +113,26 @@ std::u16string ProgramFixture::MenuCaption(HMENU menu, UINT command) {
     return text;
 }
 
+namespace {
+
+UINT MenuState(HMENU menu, UINT command) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STATE;
+    GetMenuItemInfoW(menu, command, FALSE, &info);
+    return info.fState;
+}
+
+} // namespace
+
+bool ProgramFixture::MenuEnabled(HMENU menu, UINT command) {
+    return (MenuState(menu, command) & MFS_GRAYED) == 0;
+}
+
+bool ProgramFixture::MenuChecked(HMENU menu, UINT command) {
+    return (MenuState(menu, command) & MFS_CHECKED) != 0;
+}
+
 platform::harness::Script& ProgramFixture::Command(UINT command) {
     return script.Call([command] { PostMessageW(Frame().Window(), WM_COMMAND, command, 0); });
 }

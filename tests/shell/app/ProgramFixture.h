@@ -41,6 +41,9 @@ public:
     static RECT ActivePageRect();
     static std::vector<shell::TreeListRowState> Rows(int page);
     static std::u16string CounterText(int page);
+    // Whether a menu's command is enabled, and whether it is checked.
+    static bool MenuEnabled(HMENU menu, UINT command);
+    static bool MenuChecked(HMENU menu, UINT command);
     // The caption of a command in one of the frame's popups.
     static std::u16string MenuCaption(HMENU menu, UINT command);
 
