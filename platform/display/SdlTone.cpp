@@ -51,6 +51,12 @@ bool SdlTone::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
+    // Opening the default device of a system without one makes ALSA write its failure to
+    // standard error at length; a system without devices lists none, quietly.
+    if (SDL_GetNumAudioDevices(0) <= 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = kRate;
     wanted.format = AUDIO_S16SYS;

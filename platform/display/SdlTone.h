@@ -1,7 +1,7 @@
 // The system's one sound for the SDL screen: a short tone, queued on the default audio
 // device behind any tone still playing, so that tones asked for one after another are heard
 // one after another. The device opens at the first tone; without one (no audio driver, no
-// device) the tones are silent and nothing is tried again.
+// device listed) the tones are silent and nothing is tried again.
 #pragma once
 
 #include <cstdint>

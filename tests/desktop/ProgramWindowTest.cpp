@@ -168,5 +168,24 @@ TEST_F(ProgramWindowTest, ClosingTheWindowDuringADialogQuitsToo) {
         << program->Output();
 }
 
+// A count-down of one second, started: its alarm box covers the page with its tones, which a
+// machine without a sound device skips without a word on standard error.
+TEST_F(ProgramWindowTest, ACountDownsAlarmComesUpAndIsAnswered) {
+    auto program = Start();
+    program->Press({"F1", "2", "1", "Return", "1"});
+    // The digits stand on a dark panel; the box is white but for a few lines of text.
+    auto digitsShown = [](const Picture& screen) {
+        constexpr int kPanel = (kDigits.right - kDigits.left) * (kDigits.bottom - kDigits.top);
+        return screen.Cut(kDigits).CountDark() > kPanel / 4;
+    };
+    ASSERT_TRUE(program->WaitForScreen([&](const Picture& s) { return !digitsShown(s); }).met)
+        << "no alarm box over the page";
+    program->Press({"Return"});
+    EXPECT_TRUE(program->WaitForScreen(digitsShown).met) << "the box did not go";
+    XClient(display->Name()).RequestClose(program->Window());
+    EXPECT_EQ(program->Process().WaitForExit(kAnswerLimit), std::optional<int>(0));
+    EXPECT_EQ(program->Output(), "");
+}
+
 } // namespace
 } // namespace desktoptest
