@@ -171,6 +171,7 @@ void CMainFrame::CloseActiveTab() {
     tabStrip_.SelectTab(next, CSPVTabCtrl::AskParent::Yes);
     tabStrip_.DeleteTab(closing, CSPVTabCtrl::MoveSelection::Yes, CSPVTabCtrl::AskParent::Yes);
     engine_->Remove(closed->TimerId());
+    closed->SetTimerId(0);
     store_->ClosePage(closed->PageId());
     store_->SetActivePage(activeIndex_);
     InterfacePtr<IDisposable>(closed)->Dispose();
@@ -186,6 +187,7 @@ void CMainFrame::ClosePages() {
         InterfacePtr<CMainView> page = Page(0);
         tabStrip_.DeleteTab(0, CSPVTabCtrl::MoveSelection::No, CSPVTabCtrl::AskParent::No);
         engine_->Remove(page->TimerId());
+        page->SetTimerId(0);
         page->Dispose();
         page->Release();
     }

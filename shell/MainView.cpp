@@ -162,6 +162,14 @@ bool CMainView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& r
     case WM_RELOADTEXTS:
         OnReloadTexts();
         return true;
+    case WM_SHOWWINDOW:
+        // A hidden page keeps no off-screen images; it is painted whole when shown again.
+        if (wParam == FALSE) {
+            digits_.ReleaseBuffer();
+            counter_.ReleaseBuffer();
+            splits_.ReleaseImages();
+        }
+        return false;
     case WM_DESTROY:
         OnDestroy();
         return false;
@@ -280,8 +288,13 @@ void CMainView::NextShowMode() {
     RecordProfile();
 }
 
+void CMainView::SetTimerId(LONG id) {
+    timerId_ = id;
+    timer_ = frame_ && id != 0 ? frame_->GetEngine()->Get(id).Get() : nullptr;
+}
+
 InterfacePtr<ChronoBase> CMainView::OwnTimer() const {
-    return frame_ ? frame_->GetEngine()->Get(timerId_) : InterfacePtr<ChronoBase>();
+    return InterfacePtr<ChronoBase>(timer_);
 }
 
 Time CMainView::Elapsed(ChronoBase& timer) const {

@@ -24,6 +24,7 @@
 
 #include <optional>
 
+class ChronoBase;
 class CMainFrame;
 class SessionStore;
 struct PageRecord;
@@ -70,7 +71,9 @@ public:
     // Chronometer, count-down or clock: the kind the page's timer was made as.
     TimerKind Kind() const { return kind_; }
     LONG TimerId() const { return timerId_; }
-    void SetTimerId(LONG id) { timerId_ = id; }
+    // The page's stopwatch, kept at hand for the refreshes; 0 lets it go once the engine has
+    // removed it.
+    void SetTimerId(LONG id);
     const String& AthleteName() const { return profile_.name; }
     const AthleteProfile& Profile() const { return profile_; }
     const CCounterDisplay& Counter() const { return counter_; }
@@ -147,6 +150,7 @@ private:
     SplitColumns columns_{splits_, {54, 58, 58}};
     shell::CPictureHeader header_;
     LONG timerId_ = 0;
+    ChronoBase* timer_ = nullptr; // the engine holds it while timerId_ names it
     TimerKind kind_ = TimerKind::Chronometer;
     InterfacePtr<CMainFrame> frame_;
     CCounterDisplay counter_;

@@ -260,8 +260,10 @@ std::uint32_t SdlScreen::WindowPixel(int x, int y) const {
 // ---- Input
 
 std::optional<InputEvent> SdlScreen::NextInput() {
+    PumpIfBusy();
     SDL_Event event;
-    while (typed_.empty() && SDL_PollEvent(&event) != 0) {
+    while (typed_.empty() &&
+           SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         if (auto input = Translate(event)) {
             return input;
         }
@@ -272,6 +274,17 @@ std::optional<InputEvent> SdlScreen::NextInput() {
     InputEvent next = typed_.front();
     typed_.pop_front();
     return next;
+}
+
+// The window system's connection is read once per wake-up, by the wait; a program that has
+// not waited for a while reads it here, so that input still comes while it is busy.
+void SdlScreen::PumpIfBusy() {
+    constexpr std::uint32_t kBusyMs = 10;
+    std::uint32_t now = SDL_GetTicks();
+    if (now - lastPump_ >= kBusyMs) {
+        SDL_PumpEvents();
+        lastPump_ = now;
+    }
 }
 
 void SdlScreen::AcceptText(bool accept) {
@@ -377,12 +390,14 @@ WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
     }
     if (!deadline || clock::IsVirtual()) {
         SDL_WaitEvent(nullptr);
+        lastPump_ = SDL_GetTicks();
         return WaitResult::Woken;
     }
     ULONGLONG now = GetTickCount64();
     if (*deadline > now) {
         ULONGLONG timeout = std::min<ULONGLONG>(*deadline - now, INT_MAX);
         SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
+        lastPump_ = SDL_GetTicks();
     }
     return WaitResult::Woken;
 }

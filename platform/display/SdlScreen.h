@@ -68,6 +68,7 @@ private:
     std::optional<InputEvent> TranslateKey(const SDL_Event& event);
     std::optional<InputEvent> TranslatePen(InputEvent::Kind kind, int x, int y);
     void QueueText(const char* utf8);
+    void PumpIfBusy();
     void Refit();
     std::vector<SDL_Rect> Draw(SDL_Surface& surface, const gdi::Region& changed);
 
@@ -76,6 +77,7 @@ private:
     bool penDown_ = false;
     bool acceptsText_ = false;
     std::deque<InputEvent> typed_; // characters of text input not yet taken
+    std::uint32_t lastPump_ = 0;   // SDL's milliseconds when events were last read
     SdlTone tone_;
 };
 

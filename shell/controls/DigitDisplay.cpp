@@ -1,12 +1,9 @@
 #include "shell/controls/DigitDisplay.h"
 
-#include "res/resource.h"
-#include "resources/ResourceManager.h"
 #include "shell/controls/Rects.h"
 
 namespace {
 
-constexpr const WCHAR* kPictureType = u"PNG_BITMAP";
 constexpr BYTE kNeverShown = 0xFF;
 constexpr BYTE kValueMask = 0x7F;
 
@@ -37,7 +34,6 @@ CDigitDisplay::CDigitDisplay() {
 CDigitDisplay::~CDigitDisplay() {
     Unsubclass();
     ReleaseBuffer();
-    ReleasePictures();
 }
 
 bool CDigitDisplay::Attach(HWND window) {
@@ -52,55 +48,18 @@ CDigitDisplay* CDigitDisplay::FromWindow(HWND window) {
     return dynamic_cast<CDigitDisplay*>(shell::WindowHost::FromWindow(window));
 }
 
-// The pictures come in the order small, large, large highlighted, small highlighted and
-// background; without all five the control shows none of them.
+// Without all five pictures the control shows none of them.
 void CDigitDisplay::LoadPictures() {
-    constexpr UINT ids[kPictureCount] = {IDP_DIGITS_SMALL, IDP_DIGITS_LARGE,
-                                         IDP_DIGITS_LARGE_CURSOR, IDP_DIGITS_SMALL_CURSOR,
-                                         IDP_DIGITS_BACK};
-    ReleasePictures();
-    for (int i = 0; i < kPictureCount; ++i) {
-        pictures_[i] = ResourceManager::LoadCompressedBitmap(ids[i], kPictureType);
-        if (pictures_[i] == nullptr) {
-            ReleasePictures();
-            return;
-        }
+    pictures_ = DigitPictures::Get();
+    if (!pictures_) {
+        return;
     }
     BITMAP background{};
-    GetObjectW(pictures_[Background], sizeof(background), &background);
+    GetObjectW(pictures_->Bitmap(DigitPictures::Background), sizeof(background), &background);
     SetWindowPos(Window(), nullptr, 0, 0, background.bmWidth, background.bmHeight,
                  SWP_NOZORDER | SWP_NOMOVE);
     controlId_ = static_cast<UINT>(GetDlgCtrlID(Window()));
     invalidated_.fill(kNeverShown);
-}
-
-void CDigitDisplay::ReleasePictures() {
-    for (int i = 0; i < kPictureCount; ++i) {
-        if (pictureDCs_[i] != nullptr) {
-            SelectObject(pictureDCs_[i], previousBitmaps_[i]);
-            DeleteDC(pictureDCs_[i]);
-        }
-        if (pictures_[i] != nullptr) {
-            DeleteObject(pictures_[i]);
-        }
-        pictureDCs_[i] = nullptr;
-        previousBitmaps_[i] = nullptr;
-        pictures_[i] = nullptr;
-    }
-}
-
-// Each picture is selected once into a memory DC of its own and kept there.
-bool CDigitDisplay::SelectPictures(HDC paintDC) {
-    if (!HasPictures()) {
-        return false;
-    }
-    for (int i = 0; i < kPictureCount; ++i) {
-        if (pictureDCs_[i] == nullptr) {
-            pictureDCs_[i] = CreateCompatibleDC(paintDC);
-            previousBitmaps_[i] = SelectObject(pictureDCs_[i], pictures_[i]);
-        }
-    }
-    return true;
 }
 
 void CDigitDisplay::SetDigits(const BYTE digits[kDigitCount]) {
@@ -167,8 +126,8 @@ bool CDigitDisplay::OnControlMessage(UINT message, WPARAM, LPARAM lParam, LRESUL
 }
 
 void CDigitDisplay::Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) {
-    if (SelectPictures(screen)) {
-        DrawCells(dc, update);
+    if (HasPictures()) {
+        DrawCells(dc, screen, update);
     } else {
         FillRect(dc, &client, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
     }
@@ -177,9 +136,9 @@ void CDigitDisplay::Draw(HDC dc, HDC screen, const RECT& client, const RECT& upd
 // The background under the area, then every digit cell that meets it. A small digit's
 // picture is shorter than its cell: the copy stops at the picture's edge and the
 // background shows below it.
-void CDigitDisplay::DrawCells(HDC dc, const RECT& area) {
+void CDigitDisplay::DrawCells(HDC dc, HDC paintDC, const RECT& area) {
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
-           pictureDCs_[Background], area.left, area.top, SRCCOPY);
+           pictures_->Dc(DigitPictures::Background, paintDC), area.left, area.top, SRCCOPY);
     const Digits& shown = Shown();
     for (int i = 0; i < kDigitCount; ++i) {
         const Cell& cell = kCells[i];
@@ -187,10 +146,12 @@ void CDigitDisplay::DrawCells(HDC dc, const RECT& area) {
             continue;
         }
         bool highlighted = (shown[i] & kHighlight) != 0;
-        Picture picture = cell.large ? (highlighted ? LargeHighlighted : LargeDigits)
-                                     : (highlighted ? SmallHighlighted : SmallDigits);
+        DigitPictures::Picture picture =
+            cell.large
+                ? (highlighted ? DigitPictures::LargeHighlighted : DigitPictures::LargeDigits)
+                : (highlighted ? DigitPictures::SmallHighlighted : DigitPictures::SmallDigits);
         int value = (shown[i] & kValueMask) % 10;
-        BitBlt(dc, cell.x, cell.y, cell.width, cell.height, pictureDCs_[picture],
+        BitBlt(dc, cell.x, cell.y, cell.width, cell.height, pictures_->Dc(picture, paintDC),
                value * cell.width, 0, SRCCOPY);
     }
 }

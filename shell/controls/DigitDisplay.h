@@ -5,10 +5,12 @@
 #pragma once
 
 #include "platform/Windows.h"
+#include "shell/controls/DigitPictures.h"
 #include "shell/controls/SelfPaintedHost.h"
 #include "text/String.h"
 
 #include <array>
+#include <memory>
 
 // Notifications to the parent (WM_NOTIFY).
 #define DDN_PENDOWN (0U - 1001U)  // the pen went down: NMDIGITDISPLAY with the digit under it
@@ -44,29 +46,22 @@ public:
 
     // The digits shown, most significant first, each followed by '*' when highlighted.
     String DigitsText() const;
-    bool HasPictures() const { return pictures_[0] != nullptr; }
+    bool HasPictures() const { return pictures_ != nullptr; }
     // The digit whose cell covers x (anything outside the cells counts as the hundredths).
     static int DigitAt(int x);
 
 private:
-    enum Picture { SmallDigits, LargeDigits, LargeHighlighted, SmallHighlighted, Background };
-    static constexpr int kPictureCount = 5;
-
     bool OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Draw(HDC dc, HDC screen, const RECT& client, const RECT& update) override;
     void LoadPictures();
-    void ReleasePictures();
-    bool SelectPictures(HDC paintDC);
-    void DrawCells(HDC dc, const RECT& area);
+    void DrawCells(HDC dc, HDC paintDC, const RECT& area);
     const Digits& Shown() const { return penDown_ ? frozen_ : digits_; }
     void OnPenDown(int x, int y);
     void OnPenMove(int x, int y);
     void OnPenUp();
 
     UINT controlId_ = 0;
-    std::array<HBITMAP, kPictureCount> pictures_{};
-    std::array<HDC, kPictureCount> pictureDCs_{};
-    std::array<HGDIOBJ, kPictureCount> previousBitmaps_{};
+    std::shared_ptr<DigitPictures> pictures_;
     Digits digits_{};
     Digits frozen_{};
     // What each cell showed when it was last invalidated; 0xFF for never.

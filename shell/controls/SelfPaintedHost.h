@@ -10,6 +10,11 @@
 namespace shell::controls {
 
 class SelfPaintedHost : public shell::WindowHost {
+public:
+    // Gives the off-screen buffer back, as a hidden control does; the next paint makes it
+    // again (a window is painted whole when it is shown).
+    void ReleaseBuffer() { buffer_.Release(); }
+
 protected:
     // Draws into the buffer `dc` (compatible with the paint DC `screen`) at least the update
     // area; the buffer's update area is then copied to the window.
@@ -20,7 +25,6 @@ protected:
     virtual bool OnControlMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
     // Sends WM_NOTIFY with the header filled in to the parent; returns its answer.
     LRESULT Notify(UINT id, UINT code, NMHDR& header);
-    void ReleaseBuffer() { buffer_.Release(); }
 
 private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) final;

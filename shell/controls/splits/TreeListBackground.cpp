@@ -35,6 +35,14 @@ void CTreeListCtrl::SetBackground(HBITMAP picture) {
     }
 }
 
+void CTreeListCtrl::ReleaseImages() {
+    image_.Release();
+    combined_.Release();
+    picturePixels_.Release();
+    pictureCopied_ = false;
+    imageSize_ = SIZE{};
+}
+
 // The tree paints into an off-screen image kept between paints, so that its rows never
 // flicker: only what it invalidated itself, after the image has followed its scrolling. With
 // a picture, the picture shows through the image's white pixels.

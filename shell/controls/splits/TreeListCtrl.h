@@ -52,6 +52,9 @@ public:
     bool GetCell(HTREEITEM node, TreeListCell& request) const;
     // Takes ownership of picture (null removes the one there is).
     void SetBackground(HBITMAP picture);
+    // Gives the images kept between paints back, as a hidden list does; the next paint makes
+    // them again and paints the tree whole.
+    void ReleaseImages();
     void SetHeaderHeight(int height);
     void SetItemHeight(int height);
     // The font of a column's cells instead of the tree's (null goes back to the tree's); the
