@@ -274,6 +274,28 @@ TEST_F(OverviewTest, TheMarkIsDrawnBeforeTheName) {
     EXPECT_EQ(Run(), 0);
 }
 
+// What the overview and Start all do is kept as the pages' own commands are: after an
+// interruption the stopwatches, their marks and the overview's rows come back.
+TEST_F(OverviewTest, StartAllAndTheOverviewsCommandsComeBackAfterAnInterruption) {
+    AddTwoPages();
+    script.Press('0').Press(VK_UP).Press(VK_UP).Press('1').Press(VK_F1).Advance(300);
+    script.Press(VK_DOWN).Press(VK_DOWN).Press('1').Press('3').Press(VK_ESCAPE);
+    EXPECT_EQ(Run(), 0);
+
+    harness.Clock().Advance(10'000);
+    script.Call([] {
+        EXPECT_EQ(Marks(), (Names{"running", "running", "paused"}));
+        EXPECT_EQ(TimeOf(2), Time(300));
+    });
+    script.Press('0').Call([] {
+        ASSERT_NE(Overview(), nullptr);
+        EXPECT_EQ(List().Rows()[0].time.View(), u"0:10.30") << "the time away is counted";
+        EXPECT_EQ(List().Rows()[2].time.View(), u"0:00.30");
+        EXPECT_EQ(List().Rows()[2].split.View(), u"0:00.30");
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
 // The overview's fixed texts and its longest times fit their places in every language.
 class OverviewLanguageTest : public OverviewTest,
                              public testing::WithParamInterface<const char16_t*> {};
