@@ -3,7 +3,7 @@
 
 #include "resources/ResourceManager.h"
 #include "shell/controls/StateMarks.h"
-#include "shell/dialogs/overview/GlanceTime.h"
+#include "shell/dialogs/overview/GlanceText.h"
 
 namespace {
 

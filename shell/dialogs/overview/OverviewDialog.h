@@ -21,7 +21,7 @@ public:
 
     // The athlete chosen by Enter or a tap, -1 before.
     int Chosen() const { return chosen_; }
-    // The list, for the simulator and tests; null before the dialog runs.
+    // The overview being shown, or null; and its list, for the simulator and tests.
     static COverviewDialog* Open();
     const CAthleteList& List() const { return list_; }
 
