@@ -10,7 +10,7 @@
 #pragma once
 
 #include "shell/controls/SelfPaintedHost.h"
-#include "shell/dialogs/overview/GlanceTime.h"
+#include "shell/dialogs/overview/GlanceText.h"
 #include "text/String.h"
 
 #include <array>

@@ -223,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, CountDownLanguageTest,
     testing::Values(LanguageCase{u"0409", u"New count-down", u"New clock", u"Restart",
                                  u"Count-down1: Time is up"},
-                    LanguageCase{u"040C", u"Nouveau compte à rebours", u"Nouvelle horloge",
-                                 u"Relancer", u"Compte à rebours1: Le temps est écoulé"},
+                    LanguageCase{u"040C", u"Nouveau minuteur", u"Nouvelle horloge", u"Relancer",
+                                 u"Minuteur1: Le temps est écoulé"},
                     LanguageCase{u"0407", u"Neuer Countdown", u"Neue Uhr", u"Neu starten",
                                  u"Countdown1: Die Zeit ist abgelaufen"}),
     [](const auto& info) { return platform::kernel::ToUtf8(info.param.language); });
