@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "runtime/TypeRegistry.h"
 #include "shell/controls/DigitDisplay.h"
+#include "shell/dialogs/OpenDialogList.h"
 #include "system/ApplicationSettings.h"
 #include "timing/CountDown.h"
 
@@ -163,6 +164,35 @@ TEST_F(CountDownPageTest, TwoAlarmsAtOnceComeOneAfterTheOther) {
         [] { EXPECT_EQ(AlarmBoxes(), std::vector<std::u16string>{u"Count-down2: Time is up"}); });
     script.Press(VK_RETURN).Call([] { EXPECT_FALSE(MessageBoxOpen()); });
     EXPECT_EQ(Run(), 0);
+}
+
+// An alarm comes over a dialog as over any tab; answered, it leaves the dialog as it was.
+TEST_F(CountDownPageTest, AnAlarmComesOverAnOpenDialog) {
+    Command(ID_NEW_COUNTDOWN).Press('2').Press(VK_RETURN).Press('1');
+    HWND dialog = nullptr;
+    script.Press(VK_F9).Call([&] { dialog = GetTopDialogWindow(); });
+    script.Advance(2'500).Call(
+        [] { EXPECT_EQ(AlarmBoxes(), std::vector<std::u16string>{u"Count-down1: Time is up"}); });
+    script.Press(VK_RETURN).Call([&] {
+        EXPECT_FALSE(MessageBoxOpen());
+        EXPECT_EQ(GetTopDialogWindow(), dialog);
+    });
+    script.Press(VK_F1).Call([] { EXPECT_EQ(Tabs().size(), 3u); });
+    EXPECT_EQ(Run(), 0);
+}
+
+// The window closed while an alarm's box is open, another waiting: the program ends, and
+// nothing of it stays.
+TEST_F(CountDownPageTest, ClosingTheWindowWithAnAlarmOpenEndsTheProgram) {
+    for (int i = 0; i < 2; ++i) {
+        Command(ID_NEW_COUNTDOWN).Press('1').Press(VK_RETURN).Press('1');
+    }
+    script.Advance(1'500).Call([] {
+        EXPECT_TRUE(MessageBoxOpen());
+        PostMessageW(Frame().Window(), WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(MessageBoxOpen());
 }
 
 // A count-down that ran out while the program was not running shows zero and raises its
