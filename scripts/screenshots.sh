@@ -26,8 +26,34 @@ key 3
 wait 1340
 shot $out/running-en.png
 key soft1
-key 4
+key 6
 shot $out/about-en.png
+SCRIPT
+
+# Intervals of 3 min: the count-down in its editor, then running with two splits.
+"$sim" --lang 0409 <<SCRIPT
+key soft1 2
+key left left 3
+shot $out/countdown-editor-en.png
+key enter 1
+wait 41270
+key 3
+wait 38520
+key 3
+wait 2230
+shot $out/countdown-en.png
+SCRIPT
+
+# A clock and its alarms in French.
+"$sim" --lang 040C <<SCRIPT
+clock 06:58:12.000
+key soft1 3
+key soft2 5
+type 6:45
+key enter
+key soft2 5
+type 7:30
+shot $out/alarms-fr.png
 SCRIPT
 
 "$sim" --lang 040C <<SCRIPT
