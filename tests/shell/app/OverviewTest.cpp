@@ -159,6 +159,22 @@ TEST_F(OverviewTest, RefreshRepaintsOnlyTheCellsThatChanged) {
         EXPECT_TRUE(Within(shown, time))
             << "only the running athlete's time, not the paused or the idle one";
         EXPECT_LT(Width(shown), Width(time) / 2) << "only its last digits changed";
+        // The digits drawn alone look as the whole time drawn again does.
+        std::vector<std::uint32_t> partly;
+        auto pixels = [&] {
+            std::vector<std::uint32_t> seen;
+            for (int y = time.top; y < time.bottom; ++y) {
+                for (int x = time.left; x < time.right; ++x) {
+                    seen.push_back(harness.Pixel(x, y));
+                }
+            }
+            return seen;
+        };
+        partly = pixels();
+        InvalidateRect(List().Window(), nullptr, FALSE);
+        harness.PumpUntilIdle();
+        EXPECT_EQ(pixels(), partly);
+        harness.TakePresented();
     });
     // A split repaints its cell, and no other of the rows above the hidden page's list (which
     // the window manager presents again where it lies under the overview).
