@@ -83,6 +83,7 @@ public:
     int ActiveAthlete() override;
     void Command(int index, AthleteCommand command) override;
     void StartAll() override;
+    bool CanStartAll() override;
     HIMAGELIST StateMarkImages() override;
 
     // For tests and the simulator.

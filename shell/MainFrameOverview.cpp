@@ -71,6 +71,10 @@ ChronoState CMainFrame::StateOf(CMainView& page) {
     return timer ? timer->GetState() : ChronoState::Cleared;
 }
 
+bool CMainFrame::CanStartAll() {
+    return engine_->CanStartAll();
+}
+
 HIMAGELIST CMainFrame::StateMarkImages() {
     return stateMarks_.List();
 }

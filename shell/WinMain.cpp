@@ -4,11 +4,20 @@
 #include "shell/Application.h"
 #include "shell/ShellMessages.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace shell {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Between two attempts of a start that found the instance mutex held and nobody answering.
+constexpr auto kHandOverRetry = std::chrono::milliseconds(20);
+// What a start ends with when the running instance never answers.
+constexpr int kNoAnswerExitCode = 1;
 
 // Both live as long as the process runs as the instance.
 HANDLE instanceMutex = nullptr;
@@ -27,18 +36,33 @@ void ShowUnhandled(IException* exception) {
 
 } // namespace
 
-bool HandOverToRunningInstance() {
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, kInstanceName);
-    if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+// A start that finds the mutex held while no instance answers has met one that is still
+// setting up its listener or is ending: it asks again until one answers or the mutex is
+// free, rather than ending with nothing shown.
+std::optional<int> HandOverToRunningInstance(DWORD timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        HANDLE mutex = CreateMutexW(nullptr, FALSE, kInstanceName);
+        if (mutex == nullptr || GetLastError() != ERROR_ALREADY_EXISTS) {
+            instanceMutex = mutex;
+            instanceListener = platform::instance::InstanceListener::Listen(
+                kInstanceName, kInstanceName, {WM_ACTIVATEINSTANCE});
+            return std::nullopt;
+        }
         CloseHandle(mutex);
-        platform::instance::SendToRunningInstance(kInstanceName, WM_ACTIVATEINSTANCE,
-                                                  kHandOverTimeoutMs);
-        return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            OutputDebugStringW(u"pacelot: another Pacelot of this user is running but does not "
+                               u"answer; this start ends");
+            return kNoAnswerExitCode;
+        }
+        if (platform::instance::SendToRunningInstance(kInstanceName, WM_ACTIVATEINSTANCE,
+                                                      static_cast<DWORD>(left.count()))) {
+            return 0;
+        }
+        std::this_thread::sleep_for(kHandOverRetry);
     }
-    instanceMutex = mutex;
-    instanceListener = platform::instance::InstanceListener::Listen(kInstanceName, kInstanceName,
-                                                                    {WM_ACTIVATEINSTANCE});
-    return false;
 }
 
 void EndInstance() {
@@ -72,8 +96,8 @@ int RunInstance(HINSTANCE instance) {
 } // namespace shell
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
-    if (shell::HandOverToRunningInstance()) {
-        return 0;
+    if (std::optional<int> exitCode = shell::HandOverToRunningInstance()) {
+        return *exitCode;
     }
     return shell::RunInstance(instance);
 }

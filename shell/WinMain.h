@@ -4,15 +4,18 @@
 
 #include "platform/Windows.h"
 
+#include <optional>
+
 namespace shell {
 
 // How long a second start waits for the running instance to come forward.
 inline constexpr DWORD kHandOverTimeoutMs = 10000;
 
 // Creates the instance mutex. When another instance holds it, asks that one to come
-// forward (WM_ACTIVATEINSTANCE) and returns true: this process has nothing more to do.
-// Otherwise this process is the running instance from now on and listens for later starts.
-bool HandOverToRunningInstance();
+// forward (WM_ACTIVATEINSTANCE) and returns the exit code this process ends with: 0 once it
+// answered, 1 when it never did within timeoutMs. Otherwise returns nothing: this process
+// is the running instance from now on and listens for later starts.
+std::optional<int> HandOverToRunningInstance(DWORD timeoutMs = kHandOverTimeoutMs);
 
 // What WinMain does once this process is the running instance; returns the exit code.
 int RunInstance(HINSTANCE instance);

@@ -16,13 +16,14 @@ namespace {
 constexpr int kImageGap = 2;
 constexpr int kLabelMargin = 2;
 
-int TextWidth(HWND window, HFONT font, const std::u16string& text) {
-    HDC dc = GetDC(window);
+// Measured in a memory DC: a window's DC would work out the window's visible region first.
+int TextWidth(HFONT font, const std::u16string& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
-    ReleaseDC(window, dc);
+    DeleteDC(dc);
     return size.cx;
 }
 
@@ -60,7 +61,7 @@ RECT TreeControl::RowRect(int row) {
 RECT TreeControl::LabelRect(const TreeItem& item, int row) {
     RECT rect = RowRect(row);
     rect.left = ItemLeft(item) + ImageWidth();
-    rect.right = rect.left + TextWidth(window_, Font(), item.text) + 2 * kLabelMargin;
+    rect.right = rect.left + TextWidth(Font(), item.text) + 2 * kLabelMargin;
     return rect;
 }
 

@@ -118,7 +118,11 @@ void Region::Union(const Region& other) {
 }
 
 void Region::Subtract(const RECT& rect) {
-    if (IsEmptyRect(rect)) {
+    // A rectangle that meets none of the region's leaves it as it is, without a new list.
+    auto meets = [&rect](const RECT& existing) {
+        return !IsEmptyRect(IntersectRects(existing, rect));
+    };
+    if (IsEmptyRect(rect) || std::none_of(rects_.begin(), rects_.end(), meets)) {
         return;
     }
     std::vector<RECT> rest;

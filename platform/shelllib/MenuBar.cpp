@@ -32,6 +32,19 @@ LRESULT SubMenuOf(const MenuBar& bar, UINT command) {
     return 0;
 }
 
+BOOL EnableKey(MenuBar& bar, UINT command, bool enabled) {
+    for (SoftKey& key : bar.keys) {
+        if (key.present && key.command == command) {
+            if (key.enabled != enabled) {
+                key.enabled = enabled;
+                SoftKeysChanged();
+            }
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 void Override(MenuBar& bar, UINT key, LPARAM flags) {
     WORD mask = LOWORD(flags);
     WORD values = HIWORD(flags);
@@ -69,6 +82,9 @@ LRESULT CALLBACK MenuBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         }
         Override(*bar, static_cast<UINT>(wParam), lParam);
         return TRUE;
+    case TB_ENABLEBUTTON:
+        return bar == nullptr ? FALSE
+                              : EnableKey(*bar, static_cast<UINT>(wParam), LOWORD(lParam) != 0);
     case WM_DESTROY:
         Forget(window);
         return 0;

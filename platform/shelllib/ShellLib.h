@@ -29,6 +29,9 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info);
 // Messages to a menu bar.
 #define SHCMBM_GETSUBMENU (WM_USER + 401)  // lParam: a key's command; returns its popup
 #define SHCMBM_OVERRIDEKEY (WM_USER + 403) // wParam: the key; lParam: MAKELPARAM(mask, values)
+// wParam: a key's command; lParam: MAKELONG(enable, 0). A disabled key is drawn gray and
+// does nothing. TRUE when the bar has a key of that command.
+#define TB_ENABLEBUTTON (WM_USER + 1)
 
 // SHCMBM_OVERRIDEKEY flags: the key no longer acts on its own, and it arrives at the bar's
 // parent as WM_HOTKEY (lParam: MAKELPARAM(modifiers, key), MOD_KEYUP on the release).

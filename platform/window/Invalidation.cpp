@@ -26,11 +26,16 @@ RECT FrameOnScreen(const Window& window) {
     return Offset(RECT{0, 0, window.Width(), window.Height()}, window.FrameOrigin());
 }
 
+// The first count of a parent's children that are shown leave the region; the parent's
+// client area starts at parentOrigin on the screen, worked out once for all of them.
 void SubtractShownWindows(gdi::Region& region, const std::vector<Window*>& windows,
-                          std::size_t count) {
+                          std::size_t count, POINT parentOrigin) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (windows[i]->IsShown()) {
-            region.Subtract(FrameOnScreen(*windows[i]));
+        const Window& sibling = *windows[i];
+        if (sibling.IsShown()) {
+            POINT origin{gdi::AddCoordinates(parentOrigin.x, sibling.rect.left),
+                         gdi::AddCoordinates(parentOrigin.y, sibling.rect.top)};
+            region.Subtract(Offset(RECT{0, 0, sibling.Width(), sibling.Height()}, origin));
         }
     }
 }
@@ -47,7 +52,8 @@ gdi::Region ShownPart(const Window& window, const RECT& screenRect) {
     }
     for (const Window* node = &window; node->parent != nullptr; node = node->parent) {
         const auto& siblings = node->parent->children;
-        SubtractShownWindows(region, siblings, IndexIn(siblings, node));
+        SubtractShownWindows(region, siblings, IndexIn(siblings, node),
+                             node->parent->ScreenOrigin());
     }
     return region;
 }
@@ -114,7 +120,7 @@ RECT ScreenArea(const Window& window) {
 
 gdi::Region VisibleRegion(const Window& window) {
     gdi::Region region = ShownPart(window, ClientOnScreen(window));
-    SubtractShownWindows(region, window.children, window.children.size());
+    SubtractShownWindows(region, window.children, window.children.size(), window.ScreenOrigin());
     return region;
 }
 

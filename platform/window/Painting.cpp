@@ -11,6 +11,7 @@
 #include "platform/window/WindowManager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -91,19 +92,23 @@ int RegionKind(const gdi::Region& region) {
 }
 
 // Copies the screen pixels of `destination` from `dx, dy` pixels away.
+// Each row moves in place, in the order that reads every source row before it is written.
 void MovePixels(const gdi::Region& destination, int dx, int dy) {
     gdi::Surface& pixels = display::Current().Pixels();
     for (const RECT& rect : destination.Rects()) {
-        int width = rect.right - rect.left;
-        std::vector<std::uint32_t> buffer(static_cast<std::size_t>(width) *
-                                          static_cast<std::size_t>(rect.bottom - rect.top));
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            const std::uint32_t* source = pixels.Row(y - dy) + rect.left - dx;
-            std::copy(source, source + width, buffer.begin() + (y - rect.top) * width);
-        }
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            auto row = buffer.begin() + (y - rect.top) * width;
-            std::copy(row, row + width, pixels.Row(y) + rect.left);
+        const std::size_t bytes =
+            static_cast<std::size_t>(rect.right - rect.left) * sizeof(std::uint32_t);
+        auto move = [&](int y) {
+            std::memmove(pixels.Row(y) + rect.left, pixels.Row(y - dy) + rect.left - dx, bytes);
+        };
+        if (dy > 0) {
+            for (int y = rect.bottom - 1; y >= rect.top; --y) {
+                move(y);
+            }
+        } else {
+            for (int y = rect.top; y < rect.bottom; ++y) {
+                move(y);
+            }
         }
     }
 }

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     // A second start hands over before any window opens.
-    if (shell::HandOverToRunningInstance()) {
-        return 0;
+    if (std::optional<int> exitCode = shell::HandOverToRunningInstance()) {
+        return *exitCode;
     }
     std::string error;
     SdlScreen::Failure failure{};

@@ -2,6 +2,8 @@
 
 #include "shell/controls/Rects.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr BYTE kNeverShown = 0xFF;
@@ -23,6 +25,11 @@ constexpr Cell kCells[CDigitDisplay::kDigitCount] = {
 
 RECT CellRect(const Cell& cell) {
     return RECT{cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
 }
 
 } // namespace
@@ -70,13 +77,19 @@ void CDigitDisplay::Invalidate() {
     if (Window() == nullptr) {
         return;
     }
+    // One rectangle round the changed cells: at each refresh those are the last digits, side
+    // by side.
     const Digits& shown = Shown();
+    RECT changed{};
     for (int i = 0; i < kDigitCount; ++i) {
         if (shown[i] != invalidated_[i]) {
             RECT cell = CellRect(kCells[i]);
-            InvalidateRect(Window(), &cell, FALSE);
+            changed = shell::controls::IsEmpty(changed) ? cell : Union(changed, cell);
             invalidated_[i] = shown[i];
         }
+    }
+    if (!shell::controls::IsEmpty(changed)) {
+        InvalidateRect(Window(), &changed, FALSE);
     }
 }
 

@@ -9,9 +9,9 @@ namespace {
 // Ink a glyph may put beyond its advance on either side (bold faces overhang by a pixel).
 constexpr int kInkOverhang = 2;
 
-void InvalidateCell(HWND window, const GlyphCells::Cell& cell, int height) {
-    RECT rect{cell.left - kInkOverhang, 0, cell.right + kInkOverhang, height};
-    InvalidateRect(window, &rect, FALSE);
+void Include(RECT& bounds, const GlyphCells::Cell& cell) {
+    bounds.left = std::min<LONG>(bounds.left, cell.left - kInkOverhang);
+    bounds.right = std::max<LONG>(bounds.right, cell.right + kInkOverhang);
 }
 
 } // namespace
@@ -59,6 +59,9 @@ void GlyphCells::InvalidateChanged(HWND window, const std::vector<Cell>& before,
                                    const std::vector<Cell>& after) {
     RECT client{};
     GetClientRect(window, &client);
+    // One rectangle round every changed cell: the characters that change together (the last
+    // digits of a number) lie side by side.
+    RECT changed{client.right, 0, client.left, client.bottom};
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         bool inBefore = i < before.size();
         bool inAfter = i < after.size();
@@ -66,11 +69,14 @@ void GlyphCells::InvalidateChanged(HWND window, const std::vector<Cell>& before,
             continue;
         }
         if (inBefore) {
-            InvalidateCell(window, before[i], client.bottom);
+            Include(changed, before[i]);
         }
         if (inAfter) {
-            InvalidateCell(window, after[i], client.bottom);
+            Include(changed, after[i]);
         }
+    }
+    if (changed.left < changed.right) {
+        InvalidateRect(window, &changed, FALSE);
     }
 }
 

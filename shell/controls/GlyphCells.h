@@ -27,8 +27,8 @@ public:
     // The cells of text centred in width (as DT_CENTER places it); false, with no cells,
     // when a character has no measured advance.
     bool LayOut(std::u16string_view text, int width, std::vector<Cell>& cells);
-    // Invalidates, in the window's full height, each cell that differs between two layouts
-    // of the same window, widened by the ink a glyph may have beyond its advance.
+    // Invalidates, in the window's full height, the cells that differ between two layouts of
+    // the same window, widened by the ink a glyph may have beyond its advance.
     static void InvalidateChanged(HWND window, const std::vector<Cell>& before,
                                   const std::vector<Cell>& after);
 

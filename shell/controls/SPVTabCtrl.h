@@ -98,7 +98,6 @@ public:
     // The pictures the items name by index, drawn before their texts; the owner keeps the
     // list alive while the strip uses it. Null shows no pictures.
     void SetImageList(HIMAGELIST images);
-    HIMAGELIST GetImageList() const { return images_; }
 
     int GetItemCount() const { return static_cast<int>(items_.size()); }
     // The item at index, or nullptr.

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "shell/controls/SelfPaintedHost.h"
-#include "shell/dialogs/overview/GlanceTime.h"
+#include "shell/dialogs/overview/GlanceText.h"
 #include "text/String.h"
 
 #include <array>
@@ -99,6 +99,8 @@ private:
     void DrawHeader(HDC dc);
     void DrawRow(HDC dc, int row, const RECT& update);
     void DrawMark(HDC dc, int mark, const RECT& cell);
+    std::u16string_view ShownPart(const GlanceText& text, const RECT& cell,
+                                  const RECT& update) const;
     void DrawScrollMark(HDC dc, const RECT& cell);
     void DrawText(HDC dc, std::u16string_view text, const RECT& cell, UINT format);
 

@@ -65,6 +65,25 @@ int CAthleteList::TimeSuffixWidth(const GlanceText& text, int from) const {
     return width;
 }
 
+// The end of a time that reaches into the update, from one character before it on, for a
+// glyph that reaches past its advance: drawn flush right, it lands where the whole text's
+// characters do, since the text painter does not kern.
+std::u16string_view CAthleteList::ShownPart(const GlanceText& text, const RECT& cell,
+                                            const RECT& update) const {
+    int x = TextRect(cell).right;
+    for (int i = text.Length() - 1; i >= 0; --i) {
+        std::size_t found = kTimeCharacters.find(text[i]);
+        if (found == std::u16string_view::npos) {
+            return text.View();
+        }
+        x -= timeAdvances_[found];
+        if (x < update.left) {
+            return text.View().substr(static_cast<std::size_t>(std::max(i - 1, 0)));
+        }
+    }
+    return text.View();
+}
+
 int CAthleteList::TextWidth(std::u16string_view text, bool header) const {
     HDC dc = GetDC(Window());
     HGDIOBJ previous = SelectObject(dc, header ? headerFont_ : rowFont_);
@@ -134,11 +153,11 @@ void CAthleteList::DrawRow(HDC dc, int row, const RECT& update) {
             DrawText(dc, View(shown.name), rect, DT_LEFT);
             break;
         case Time:
-            DrawText(dc, shown.time.View(), rect, DT_RIGHT);
+            DrawText(dc, ShownPart(shown.time, rect, update), rect, DT_RIGHT);
             break;
         case Split:
             SetTextColor(dc, selected ? text : kSplitText);
-            DrawText(dc, shown.split.View(), rect, DT_RIGHT);
+            DrawText(dc, ShownPart(shown.split, rect, update), rect, DT_RIGHT);
             DrawScrollMark(dc, rect);
             break;
         }

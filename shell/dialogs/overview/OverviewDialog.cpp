@@ -3,7 +3,7 @@
 
 #include "resources/ResourceManager.h"
 #include "shell/controls/StateMarks.h"
-#include "shell/dialogs/overview/GlanceTime.h"
+#include "shell/dialogs/overview/GlanceText.h"
 
 namespace {
 
@@ -111,15 +111,27 @@ void COverviewDialog::PlaceList() {
 void COverviewDialog::Refresh() {
     std::vector<AthleteRow> rows;
     bool anyRunning = false;
+    bool statesChanged = false;
     int count = host_.AthleteCount();
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         AthleteGlance glance = host_.Glance(i);
         anyRunning = anyRunning || glance.state == ChronoState::Running;
         rows.push_back(RowOf(glance, StateMarks::ImageOf(glance.state)));
+        std::size_t at = static_cast<std::size_t>(i);
+        statesChanged =
+            statesChanged || at >= list_.Rows().size() || list_.Rows()[at].mark != rows.back().mark;
     }
     list_.SetRows(std::move(rows));
+    if (statesChanged) {
+        UpdateStartAllKey();
+    }
     UpdateRefreshTimer(anyRunning);
+}
+
+// Only a change of state can change what Start all would do.
+void COverviewDialog::UpdateStartAllKey() {
+    SendMessageW(MenuBar(), TB_ENABLEBUTTON, ID_START_ALL, MAKELONG(host_.CanStartAll(), 0));
 }
 
 void COverviewDialog::UpdateRefreshTimer(bool anyRunning) {

@@ -2,8 +2,8 @@
 // time and last split, refreshed on the display period while any stopwatch runs. Up and
 // down choose a row (the shown tab's athlete first); 1, 2 and 3 act on the chosen athlete
 // as its page would, * starts all; Enter or a tap on a row ends with IDOK and that athlete
-// chosen; Back, Escape or "Close" end with IDCANCEL. Its soft keys are "Start all" and
-// "Close".
+// chosen; Back, Escape or "Close" end with IDCANCEL. Its soft keys are "Start all", gray
+// while it can start nothing, and "Close".
 #pragma once
 
 #include "res/resource.h"
@@ -21,7 +21,7 @@ public:
 
     // The athlete chosen by Enter or a tap, -1 before.
     int Chosen() const { return chosen_; }
-    // The list, for the simulator and tests; null before the dialog runs.
+    // The overview being shown, or null; and its list, for the simulator and tests.
     static COverviewDialog* Open();
     const CAthleteList& List() const { return list_; }
 
@@ -36,6 +36,7 @@ private:
     // Reads every athlete again; the list repaints what changed.
     void Refresh();
     void UpdateRefreshTimer(bool anyRunning);
+    void UpdateStartAllKey();
     void OnListNotify(const NMATHLETELIST& notification);
     void OnKey(UINT key);
     void Choose(int row);

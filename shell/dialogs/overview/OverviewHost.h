@@ -30,6 +30,8 @@ public:
     // The command on that athlete's stopwatch, exactly as its page takes it.
     virtual void Command(int index, AthleteCommand command) = 0;
     virtual void StartAll() = 0;
+    // Whether Start all would start or resume any stopwatch.
+    virtual bool CanStartAll() = 0;
     // The run-state marks (StateMarks), or null.
     virtual HIMAGELIST StateMarkImages() = 0;
 

@@ -224,7 +224,9 @@ TEST(SdlScreen, DesktopKeysBecomeTheHandheldsKeys) {
              Case{kScancodeKey | 79, VK_RIGHT, 0}, Case{kScancodeKey | 82, VK_UP, 0},
              Case{kScancodeKey | 88, VK_RETURN, 0}, // keypad Enter
              Case{kScancodeKey | 89, '1', u'1'},    // keypad 1
-             Case{kScancodeKey | 57, 0, 0},         // Caps Lock: no such key
+             Case{kScancodeKey | 85, VK_STAR, 0},   // keypad *
+             Case{'*', VK_STAR, 0}, Case{'#', VK_POUND, 0},
+             Case{kScancodeKey | 57, 0, 0}, // Caps Lock: no such key
          }) {
         EXPECT_EQ(VirtualKeyOf(c.sdl), c.key) << c.sdl;
         EXPECT_EQ(CharacterOf(c.sdl, 0), c.typed) << c.sdl;

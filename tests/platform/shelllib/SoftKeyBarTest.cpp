@@ -97,6 +97,22 @@ TEST_F(ShellFixture, AnOverriddenBackKeyArrivesAsHotKeyWithKeyUpOnRelease) {
     }
 }
 
+TEST_F(ShellFixture, ADisabledKeyIsGrayAndSendsNothing) {
+    MakeBar(frame, 101);
+    HWND dialog = MakeWindow(frame);
+    HWND bar = MakeBar(dialog, 127);
+    EXPECT_TRUE(SendMessageW(bar, TB_ENABLEBUTTON, 1, MAKELONG(FALSE, 0)));
+    EXPECT_FALSE(SendMessageW(bar, TB_ENABLEBUTTON, 99, MAKELONG(FALSE, 0))) << "no such key";
+    EXPECT_FALSE(VisibleSoftKeys()[0].enabled);
+    EXPECT_TRUE(VisibleSoftKeys()[1].enabled);
+    harness.Press(VK_F1);
+    harness.Tap(20, 210);
+    EXPECT_TRUE(CommandsTo(dialog).empty());
+    SendMessageW(bar, TB_ENABLEBUTTON, 1, MAKELONG(TRUE, 0));
+    harness.Press(VK_F1);
+    EXPECT_EQ(CommandsTo(dialog), (std::vector<UINT>{1}));
+}
+
 TEST_F(ShellFixture, TheBarGivesItsKeysPopupsByCommand) {
     HWND bar = MakeBar(frame, 101);
     auto menuPopup = reinterpret_cast<HMENU>(SendMessageW(bar, SHCMBM_GETSUBMENU, 0, 119));

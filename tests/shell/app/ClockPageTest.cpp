@@ -6,7 +6,6 @@
 #include "platform/shelllib/ShellState.h"
 #include "res/resource.h"
 #include "runtime/TypeRegistry.h"
-#include "shell/controls/DigitDisplay.h"
 #include "shell/dialogs/OpenDialogList.h"
 #include "system/ApplicationSettings.h"
 #include "timing/SimpleWatch.h"
@@ -33,11 +32,6 @@ protected:
     static std::u16string StoredAlarms() {
         String value = ApplicationSettings::ReadString(u"Alarms", u"(none)");
         return std::u16string(value.GetBuffer(), static_cast<std::size_t>(value.Length()));
-    }
-    static std::u16string Digits(int page) {
-        HWND control = GetDlgItem(Frame().Page(page)->Window(), IDC_DIGITS);
-        String text = CDigitDisplay::FromWindow(control)->DigitsText();
-        return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
     }
     static Texts AlarmBoxes() {
         Texts shown;
@@ -77,7 +71,7 @@ TEST_F(ClockPageTest, ShowsTheTimeOfDayWithoutACounter) {
     SetClock(7, 29, 50);
     Command(ID_NEW_CLOCK).Call([] {
         EXPECT_EQ(Tabs(), (Texts{u"Name0", u"Clock1"}));
-        EXPECT_EQ(Digits(1), u"072950");
+        EXPECT_EQ(DigitsText(1), u"072950");
         CMainView& page = *Frame().Page(1);
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(page.Window(), IDC_COUNTER)));
         RECT list{};
@@ -93,8 +87,8 @@ TEST_F(ClockPageTest, ShowsTheTimeOfDayWithoutACounter) {
         EXPECT_TRUE(MenuEnabled(action, ID_RESTART_OR_ALARMS));
         EXPECT_EQ(MenuCaption(action, ID_RESTART_OR_ALARMS), u"Alarms");
     });
-    script.Advance(1'200).Call([] { EXPECT_EQ(Digits(1), u"072951"); });
-    script.Press('2').Press('1').Advance(1'000).Call([] { EXPECT_EQ(Digits(1), u"072952"); });
+    script.Advance(1'200).Call([] { EXPECT_EQ(DigitsText(1), u"072951"); });
+    script.Press('2').Press('1').Advance(1'000).Call([] { EXPECT_EQ(DigitsText(1), u"072952"); });
     // Back on the stopwatch, the menus are the stopwatch's again.
     script.Press(VK_LEFT).Call([] {
         EXPECT_TRUE(MenuEnabled(Frame().ActionPopup(), ID_MEASURE_UNIT));
@@ -129,7 +123,7 @@ TEST_F(ClockPageTest, AnAlarmPassedWhileTheProgramWasAwayIsNotRaisedLate) {
     SetClock(7, 45, 0);
     script.Advance(5'000).Call([] {
         EXPECT_EQ(Tabs(), (Texts{u"Name0", u"Clock1"}));
-        EXPECT_EQ(Digits(1), u"074505");
+        EXPECT_EQ(DigitsText(1), u"074505");
         EXPECT_EQ(AlarmBoxes(), Texts{});
     });
     EXPECT_EQ(Run(), 0);

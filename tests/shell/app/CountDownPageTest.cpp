@@ -6,7 +6,7 @@
 #include "platform/shelllib/ShellState.h"
 #include "res/resource.h"
 #include "runtime/TypeRegistry.h"
-#include "shell/controls/DigitDisplay.h"
+#include "shell/dialogs/OpenDialogList.h"
 #include "system/ApplicationSettings.h"
 #include "timing/CountDown.h"
 
@@ -18,11 +18,6 @@ using Boxes = std::vector<ShownMessageBox>;
 
 class CountDownPageTest : public ProgramFixture {
 protected:
-    static std::u16string Digits(int page) {
-        HWND control = GetDlgItem(Frame().Page(page)->Window(), IDC_DIGITS);
-        String text = CDigitDisplay::FromWindow(control)->DigitsText();
-        return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
-    }
     static InterfacePtr<ChronoBase> Timer(int page) {
         return Frame().GetEngine()->Get(Frame().Page(page)->TimerId());
     }
@@ -55,7 +50,7 @@ TEST_F(CountDownPageTest, TheDurationIsKeyedInThroughTheFramesKeys) {
     Command(ID_NEW_COUNTDOWN).Call([] {
         EXPECT_EQ(Tabs(), (std::vector<std::u16string>{u"Name0", u"Count-down1"}));
         EXPECT_EQ(Timer(1)->GetKind(), TimerKind::CountDownEditing);
-        EXPECT_EQ(Digits(1), u"0000*00") << "the cursor on the seconds units";
+        EXPECT_EQ(DigitsText(1), u"0000*00") << "the cursor on the seconds units";
         HMENU action = Frame().ActionPopup();
         EXPECT_TRUE(MenuChecked(action, ID_EDIT_DURATION));
         EXPECT_TRUE(MenuEnabled(action, ID_EDIT_DURATION));
@@ -65,15 +60,15 @@ TEST_F(CountDownPageTest, TheDurationIsKeyedInThroughTheFramesKeys) {
         EXPECT_FALSE(MenuEnabled(Frame().MenuPopup(), ID_NEW_CHRONOMETER));
     });
     // 5, left, 9 refused on the tens of seconds, up raises it to 1, '1' is a digit here.
-    script.Press('5').Press(VK_LEFT).Press('9').Call([] { EXPECT_EQ(Digits(1), u"000*500"); });
+    script.Press('5').Press(VK_LEFT).Press('9').Call([] { EXPECT_EQ(DigitsText(1), u"000*500"); });
     script.Press(VK_UP).Press(VK_LEFT).Press(VK_LEFT).Press(VK_LEFT).Press('1').Call([] {
-        EXPECT_EQ(Digits(1), u"1*01500") << "left stops at the tens of minutes";
+        EXPECT_EQ(DigitsText(1), u"1*01500") << "left stops at the tens of minutes";
         EXPECT_EQ(Timer(1)->GetState(), ChronoState::Cleared);
     });
     script.Press(VK_DOWN).Press(VK_RETURN).Call([] {
         EXPECT_EQ(Timer(1)->GetKind(), TimerKind::CountDown);
         EXPECT_EQ(Timer(1)->GetTime(), Time(15'000));
-        EXPECT_EQ(Digits(1), u"001500");
+        EXPECT_EQ(DigitsText(1), u"001500");
         HMENU action = Frame().ActionPopup();
         EXPECT_FALSE(MenuChecked(action, ID_EDIT_DURATION));
         EXPECT_TRUE(MenuEnabled(action, ID_START));
@@ -81,9 +76,9 @@ TEST_F(CountDownPageTest, TheDurationIsKeyedInThroughTheFramesKeys) {
         EXPECT_TRUE(MenuEnabled(action, ID_RESTART_OR_ALARMS));
     });
     // Edit duration opens the editor again on the duration, and a running count-down stops.
-    script.Press('1').Advance(2'000).Call([] { EXPECT_EQ(Digits(1), u"001300"); });
+    script.Press('1').Advance(2'000).Call([] { EXPECT_EQ(DigitsText(1), u"001300"); });
     Command(ID_EDIT_DURATION).Call([] {
-        EXPECT_EQ(Digits(1), u"0015*00");
+        EXPECT_EQ(DigitsText(1), u"0015*00");
         EXPECT_EQ(Timer(1)->GetKind(), TimerKind::CountDownEditing);
     });
     EXPECT_EQ(Run(), 0);
@@ -92,7 +87,7 @@ TEST_F(CountDownPageTest, TheDurationIsKeyedInThroughTheFramesKeys) {
 TEST_F(CountDownPageTest, NinetySecondsRaiseOneAlarmAtZero) {
     unsigned beeps = 0;
     NewNinetySeconds().Call([&] {
-        EXPECT_EQ(Digits(1), u"013000");
+        EXPECT_EQ(DigitsText(1), u"013000");
         beeps = harness.Beeps();
     });
     script.Press('1').Press('3').Advance(20'000).Press('3').Call([] {
@@ -103,13 +98,13 @@ TEST_F(CountDownPageTest, NinetySecondsRaiseOneAlarmAtZero) {
     });
     script.Advance(69'000).Call([] {
         EXPECT_FALSE(MessageBoxOpen());
-        EXPECT_EQ(Digits(1), u"000100");
+        EXPECT_EQ(DigitsText(1), u"000100");
     });
     script.Advance(2'000).Call([&] {
         EXPECT_TRUE(MessageBoxOpen());
         EXPECT_EQ(AlarmBoxes(), std::vector<std::u16string>{u"Count-down1: Time is up"});
         EXPECT_EQ(harness.Beeps(), beeps + 3);
-        EXPECT_EQ(Digits(1), u"000000");
+        EXPECT_EQ(DigitsText(1), u"000000");
     });
     script.Advance(10'000).Press(VK_RETURN).Advance(5'000).Call([&] {
         EXPECT_FALSE(MessageBoxOpen());
@@ -121,7 +116,7 @@ TEST_F(CountDownPageTest, NinetySecondsRaiseOneAlarmAtZero) {
     // Restart: the full duration again, running.
     Command(ID_RESTART_OR_ALARMS).Advance(1'000).Call([] {
         EXPECT_EQ(Timer(1)->GetState(), ChronoState::Running);
-        EXPECT_EQ(Digits(1), u"012900");
+        EXPECT_EQ(DigitsText(1), u"012900");
     });
     EXPECT_EQ(Run(), 0);
 }
@@ -142,11 +137,11 @@ TEST_F(CountDownPageTest, RunningOutInAHiddenTab) {
     script.Press(VK_RETURN).Call([&] {
         EXPECT_EQ(lit, (std::vector<bool>{false, true, false}));
         EXPECT_FALSE(Frame().TabLit(1));
-        front = Digits(0);
+        front = DigitsText(0);
     });
     script.Advance(200).Call([&] {
         EXPECT_EQ(Timer(0)->GetState(), ChronoState::Running);
-        EXPECT_NE(Digits(0), front) << "the stopwatch in front is still refreshed";
+        EXPECT_NE(DigitsText(0), front) << "the stopwatch in front is still refreshed";
     });
     EXPECT_EQ(Run(), 0);
 }
@@ -163,6 +158,35 @@ TEST_F(CountDownPageTest, TwoAlarmsAtOnceComeOneAfterTheOther) {
         [] { EXPECT_EQ(AlarmBoxes(), std::vector<std::u16string>{u"Count-down2: Time is up"}); });
     script.Press(VK_RETURN).Call([] { EXPECT_FALSE(MessageBoxOpen()); });
     EXPECT_EQ(Run(), 0);
+}
+
+// An alarm comes over a dialog as over any tab; answered, it leaves the dialog as it was.
+TEST_F(CountDownPageTest, AnAlarmComesOverAnOpenDialog) {
+    Command(ID_NEW_COUNTDOWN).Press('2').Press(VK_RETURN).Press('1');
+    HWND dialog = nullptr;
+    script.Press(VK_F9).Call([&] { dialog = GetTopDialogWindow(); });
+    script.Advance(2'500).Call(
+        [] { EXPECT_EQ(AlarmBoxes(), std::vector<std::u16string>{u"Count-down1: Time is up"}); });
+    script.Press(VK_RETURN).Call([&] {
+        EXPECT_FALSE(MessageBoxOpen());
+        EXPECT_EQ(GetTopDialogWindow(), dialog);
+    });
+    script.Press(VK_F1).Call([] { EXPECT_EQ(Tabs().size(), 3u); });
+    EXPECT_EQ(Run(), 0);
+}
+
+// The window closed while an alarm's box is open, another waiting: the program ends, and
+// nothing of it stays.
+TEST_F(CountDownPageTest, ClosingTheWindowWithAnAlarmOpenEndsTheProgram) {
+    for (int i = 0; i < 2; ++i) {
+        Command(ID_NEW_COUNTDOWN).Press('1').Press(VK_RETURN).Press('1');
+    }
+    script.Advance(1'500).Call([] {
+        EXPECT_TRUE(MessageBoxOpen());
+        PostMessageW(Frame().Window(), WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(MessageBoxOpen());
 }
 
 // A count-down that ran out while the program was not running shows zero and raises its

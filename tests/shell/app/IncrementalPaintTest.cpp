@@ -1,7 +1,7 @@
 // What the screen shows after the program repainted only what changed must be what it shows
 // after everything is painted again: a seeded random run of a coach's actions (runs, splits,
-// units, tabs, the list, menus, time), with the screen compared against a full repaint every
-// few actions.
+// units, tabs, the list, menus, the overview, time), with the screen compared against a full
+// repaint every few actions.
 #include "ProgramFixture.h"
 
 #include <random>
@@ -52,6 +52,8 @@ TEST_P(IncrementalPaintTest, ShowsWhatAFullRepaintShows) {
         [&] { script.Press(VK_UP); },
         [&] { script.Press(VK_DOWN); },
         [&] { script.Press(VK_F2).Press(VK_BACK); },
+        [&] { script.Press('0'); },
+        [&] { script.Press(VK_ESCAPE); },
         [&] {
             if (pages < 4) {
                 ++pages;

@@ -73,6 +73,8 @@ TEST_F(OverviewTest, KeysAndTapsActOnTheChosenAthleteAsItsPageWould) {
         EXPECT_EQ(List().Rows()[0].name, String(u"Name0"));
         EXPECT_EQ(List().Rows()[0].time.View(), u"0:00.00");
     });
+    script.Call(
+        [] { EXPECT_TRUE(platform::shelllib::VisibleSoftKeys()[0].enabled) << "Start all"; });
     script.Press(VK_UP).Press('1').Advance(1'000).Press('3');
     script.Press(VK_DOWN).Press(VK_DOWN).Press(VK_DOWN).Press('1').Advance(500).Press('1');
     script.Call([] {
@@ -85,6 +87,12 @@ TEST_F(OverviewTest, KeysAndTapsActOnTheChosenAthleteAsItsPageWould) {
         EXPECT_EQ(List().Rows()[2].time.View(), u"0:00.50");
         EXPECT_EQ(Frame().ActiveIndex(), 1) << "the commands leave the shown tab alone";
         EXPECT_EQ(Frame().GetEngine()->CurrentId(), Frame().Page(1)->TimerId());
+    });
+    script.Press(VK_STAR).Call([] {
+        EXPECT_EQ(StateOf(1), ChronoState::Running);
+        EXPECT_EQ(StateOf(2), ChronoState::Running) << "* resumes the paused one";
+        EXPECT_FALSE(platform::shelllib::VisibleSoftKeys()[0].enabled)
+            << "Start all is gray with nothing left to start";
     });
     script.Press('2').Press(VK_RETURN).Call([] {
         EXPECT_EQ(StateOf(2), ChronoState::Stopped);
@@ -151,6 +159,22 @@ TEST_F(OverviewTest, RefreshRepaintsOnlyTheCellsThatChanged) {
         EXPECT_TRUE(Within(shown, time))
             << "only the running athlete's time, not the paused or the idle one";
         EXPECT_LT(Width(shown), Width(time) / 2) << "only its last digits changed";
+        // The digits drawn alone look as the whole time drawn again does.
+        std::vector<std::uint32_t> partly;
+        auto pixels = [&] {
+            std::vector<std::uint32_t> seen;
+            for (int y = time.top; y < time.bottom; ++y) {
+                for (int x = time.left; x < time.right; ++x) {
+                    seen.push_back(harness.Pixel(x, y));
+                }
+            }
+            return seen;
+        };
+        partly = pixels();
+        InvalidateRect(List().Window(), nullptr, FALSE);
+        harness.PumpUntilIdle();
+        EXPECT_EQ(pixels(), partly);
+        harness.TakePresented();
     });
     // A split repaints its cell, and no other of the rows above the hidden page's list (which
     // the window manager presents again where it lies under the overview).

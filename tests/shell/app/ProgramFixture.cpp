@@ -2,8 +2,10 @@
 
 #include "platform/module/ModuleRegistration.h"
 #include "platform/shelllib/ShellState.h"
+#include "res/resource.h"
 #include "shell/ShellMessages.h"
 #include "shell/WinMain.h"
+#include "shell/controls/DigitDisplay.h"
 
 #include <cstdlib>
 
@@ -99,6 +101,12 @@ std::vector<shell::TreeListRowState> ProgramFixture::Rows(int page) {
 
 std::u16string ProgramFixture::CounterText(int page) {
     String text = Frame().Page(page)->Counter().ShownText();
+    return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
+}
+
+std::u16string ProgramFixture::DigitsText(int page) {
+    HWND control = GetDlgItem(Frame().Page(page)->Window(), IDC_DIGITS);
+    String text = CDigitDisplay::FromWindow(control)->DigitsText();
     return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
 }
 

@@ -41,6 +41,8 @@ public:
     static RECT ActivePageRect();
     static std::vector<shell::TreeListRowState> Rows(int page);
     static std::u16string CounterText(int page);
+    // The page's digit display as it shows: "013000", a '*' after the cursor's digit.
+    static std::u16string DigitsText(int page);
     // Whether a menu's command is enabled, and whether it is checked.
     static bool MenuEnabled(HMENU menu, UINT command);
     static bool MenuChecked(HMENU menu, UINT command);

@@ -1,12 +1,15 @@
 #include "ProgramFixture.h"
 
+#include "platform/kernel/DebugOutput.h"
 #include "res/resource.h"
 #include "shell/ShellMessages.h"
 #include "shell/WinMain.h"
 #include "shell/dialogs/OpenDialogList.h"
 #include "tests/support/instance/InstancePeer.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <spawn.h>
@@ -77,5 +80,45 @@ TEST_P(SecondInstanceTest, HandsOverToTheRunningInstance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StuckPeers, SecondInstanceTest, testing::Values(0, 3));
+
+// Another start holding the instance mutex without listening: one that found no display and
+// is ending, or one not yet listening. Only the real time between two processes matters here.
+class HandOverTest : public testing::Test {
+protected:
+    HandOverTest() {
+        previousSink_ = platform::kernel::InstallDebugSink(
+            [this](const std::string& line) { said_.push_back(line); });
+    }
+    ~HandOverTest() override {
+        shell::EndInstance();
+        platform::kernel::InstallDebugSink(previousSink_);
+    }
+
+    platform::instance::IsolatedRuntimeFolder runtime_;
+    HANDLE other_ = CreateMutexW(nullptr, FALSE, shell::kInstanceName);
+    std::vector<std::string> said_;
+
+private:
+    platform::kernel::DebugSink previousSink_;
+};
+
+TEST_F(HandOverTest, AStartMeetingAnInstanceThatEndsWithoutAnsweringBecomesTheInstance) {
+    ASSERT_NE(other_, nullptr);
+    std::thread ending([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        CloseHandle(other_);
+    });
+    EXPECT_EQ(shell::HandOverToRunningInstance(), std::nullopt);
+    ending.join();
+    EXPECT_TRUE(said_.empty());
+}
+
+TEST_F(HandOverTest, AStartThatNeverGetsAnAnswerSaysSoAndEndsWithOne) {
+    ASSERT_NE(other_, nullptr);
+    EXPECT_EQ(shell::HandOverToRunningInstance(100), std::optional<int>(1));
+    ASSERT_EQ(said_.size(), 1u);
+    EXPECT_NE(said_[0].find("does not answer"), std::string::npos) << said_[0];
+    CloseHandle(other_);
+}
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/dialogs/overview/GlanceTime.h"
+#include "shell/dialogs/overview/GlanceText.h"
 
 GlanceText::GlanceText(Time time) {
     LONGLONG total = time < Time() ? 0 : time.GetTotalMilliseconds();
