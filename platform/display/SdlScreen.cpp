@@ -2,6 +2,7 @@
 #include "platform/display/SdlScreen.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/display/ComposeCache.h"
 #include "platform/display/Keys.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
@@ -33,6 +34,12 @@ bool IsRealDriver(const char* name) {
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != 0;
+}
+
+// The X driver opens the input method as it starts, with the compose table kept parsed.
+bool InitVideo() {
+    ComposeCacheScope composeCache;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 SDL_Rect UsableArea() {
@@ -153,7 +160,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers dri
     if (drivers == Drivers::Real && !IsSet("WAYLAND_DISPLAY")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         error = SDL_GetError();
         return nullptr;
     }

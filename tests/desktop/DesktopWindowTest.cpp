@@ -42,6 +42,8 @@ TEST_F(DesktopWindowTest, TypedAccentsReachTheTabAndEscapeCancelsTheDialog) {
         folder, {"key f9", std::string("type ") + french, "key soft1", "shot named.png", "key f9",
                  std::string("type ") + german, "shot typed.png", "key escape", "shot back.png"});
     auto program = Start();
+    XClient keyboard(display->Name());
+    keyboard.MapKeysFor(std::string(french) + german);
     auto shows = [&](const Picture& screen) {
         return [&program, screen] {
             return program->WaitForScreen([&](const Picture& seen) { return seen == screen; });

@@ -5,6 +5,31 @@
 
 #include <stdexcept>
 
+namespace {
+
+// The code points of UTF-8 text, which the tests write correctly.
+std::vector<char32_t> CodePoints(const std::string& utf8) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto byte = static_cast<unsigned char>(utf8[i]);
+        int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// X's keysym for a character: Latin-1 as it stands, the rest in the Unicode range.
+KeySym KeySymOf(char32_t point) {
+    return point < 0x100 ? point : 0x01000000 | point;
+}
+
+} // namespace
+
 namespace desktoptest {
 
 XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
@@ -96,6 +121,42 @@ std::vector<bool> XClient::FullScreenRequestsSinceWatching() {
         }
     }
     return fullScreenRequests_;
+}
+
+void XClient::MapKeysFor(const std::string& utf8) {
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display_, &first, &last);
+    int perKey = 0;
+    KeySym* map =
+        XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    int spare = first;
+    auto isSpare = [&](int code) {
+        for (int level = 0; level < perKey; ++level) {
+            if (map[(code - first) * perKey + level] != NoSymbol) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (char32_t point : CodePoints(utf8)) {
+        KeySym sym = KeySymOf(point);
+        if (XKeysymToKeycode(display_, sym) != 0) {
+            continue;
+        }
+        while (spare <= last && !isSpare(spare)) {
+            ++spare;
+        }
+        if (spare > last) {
+            break;
+        }
+        // The same character with and without shift, so that no modifier is needed.
+        KeySym both[] = {sym, sym};
+        XChangeKeyboardMapping(display_, spare, 2, both, 1);
+        XSync(display_, False);
+        map[(spare - first) * perKey] = sym;
+    }
+    XFree(map);
 }
 
 } // namespace desktoptest

@@ -1,6 +1,6 @@
 // What the desktop tests do on the X display that the command-line tools cannot: where a
 // window lies, closing it as a window manager's close button does, covering it with another
-// window, and noticing windows that a program creates.
+// window, noticing windows that a program creates, and keys for the characters a test types.
 #pragma once
 
 #include "tests/desktop/Picture.h"
@@ -36,6 +36,11 @@ public:
     // screen, from now on; there need not be a window manager to carry them out.
     void WatchFullScreenRequests();
     std::vector<bool> FullScreenRequestsSinceWatching();
+    // Gives each character of the UTF-8 text that no key produces a spare key of its own, so
+    // that xdotool types it without changing the keyboard map for that one character: a
+    // program that reads the key press after the next change (a busy machine) looks it up in
+    // the changed map, and the character is lost.
+    void MapKeysFor(const std::string& utf8);
 
 private:
     _XDisplay* display_;
