@@ -4,6 +4,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/files/PosixError.h"
+#include "platform/files/PrivateFiles.h"
 #include "platform/kernel/Conversion.h"
 #include "platform/kernel/DebugOutput.h"
 #include "platform/kernel/LastError.h"
@@ -38,11 +39,6 @@ constexpr int MaxLinks = 40;
 
 // ---- File helpers ----
 
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string BaseNameOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -68,25 +64,10 @@ std::optional<std::string> FinalTarget(std::string path) {
             return std::nullopt;
         }
         target.resize(static_cast<std::size_t>(length));
-        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+        path = target.starts_with('/') ? target : files::FolderOf(path) + "/" + target;
     }
     errno = ELOOP;
     return std::nullopt;
-}
-
-// Makes the folder and its missing parents, private to the user; returns an errno value.
-int MakeFolders(const std::string& folder) {
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0) {
-        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-    }
-    std::string parent = FolderOf(folder);
-    if (parent != folder) {
-        if (int error = MakeFolders(parent)) {
-            return error;
-        }
-    }
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 std::optional<std::string> ReadAll(int descriptor, off_t size) {
@@ -261,8 +242,8 @@ LONG RegistryStore::Apply(const Change& change) {
     if (!target) {
         return Refused(static_cast<LONG>(files::Win32ErrorFromErrno(errno)));
     }
-    std::string folder = FolderOf(*target);
-    if (int error = MakeFolders(folder)) {
+    std::string folder = files::FolderOf(*target);
+    if (int error = files::MakePrivateFolders(folder)) {
         return Refused(static_cast<LONG>(files::Win32ErrorForPath(error, folder)));
     }
     FolderLock lock(folder);
@@ -370,7 +351,7 @@ void RegistryStore::LoadDamaged(const Stamp& damaged) {
     std::optional<std::string> target = FinalTarget(path_);
     std::optional<FolderLock> lock;
     if (target && !folderLocked_) {
-        lock.emplace(FolderOf(*target));
+        lock.emplace(files::FolderOf(*target));
     }
     if (!target || (lock && lock->Error() != ERROR_SUCCESS)) {
         writesRefused_ = true;
@@ -400,7 +381,7 @@ void RegistryStore::LoadDamaged(const Stamp& damaged) {
 // ---- Writing ----
 
 LONG RegistryStore::Save(const std::string& target) {
-    std::string folder = FolderOf(target);
+    std::string folder = files::FolderOf(target);
     RemoveStaleTemporaries(folder, BaseNameOf(target));
     std::string temporary = target + TemporarySuffix + "XXXXXX";
     int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
