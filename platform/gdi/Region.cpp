@@ -66,11 +66,6 @@ void Coalesce(std::vector<RECT>& rects) {
 
 } // namespace
 
-LONG AddCoordinates(LONG value, LONG by) {
-    constexpr long long kLimit = 1LL << 30;
-    return static_cast<LONG>(std::clamp(static_cast<long long>(value) + by, -kLimit, kLimit));
-}
-
 RECT ShiftRect(const RECT& rect, LONG dx, LONG dy) {
     return RECT{AddCoordinates(rect.left, dx), AddCoordinates(rect.top, dy),
                 AddCoordinates(rect.right, dx), AddCoordinates(rect.bottom, dy)};

@@ -3,6 +3,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform::gdi {
@@ -33,8 +34,12 @@ private:
 
 bool IsEmptyRect(const RECT& rect);
 // value + by, kept within +-2^30 so that coordinates from outside never overflow on the way
-// to the pixels (nothing that far away is ever drawn).
-LONG AddCoordinates(LONG value, LONG by);
+// to the pixels (nothing that far away is ever drawn). Inline: every window origin and every
+// blit adds coordinates.
+inline LONG AddCoordinates(LONG value, LONG by) {
+    constexpr long long kLimit = 1LL << 30;
+    return static_cast<LONG>(std::clamp(static_cast<long long>(value) + by, -kLimit, kLimit));
+}
 // The rectangle moved by (dx, dy), each edge by AddCoordinates.
 RECT ShiftRect(const RECT& rect, LONG dx, LONG dy);
 // The overlap of two rectangles; an empty result is all zero.
