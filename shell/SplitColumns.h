@@ -34,8 +34,6 @@ public:
 
     // The widths the columns have while everything fits them.
     const std::array<int, kColumns>& Widths() const { return widths_; }
-    // The font the time columns have now (null: the list's own).
-    HFONT TimeFont() const { return timeFont_; }
 
 private:
     HFONT FontOfHeight(int height);

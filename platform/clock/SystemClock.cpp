@@ -14,16 +14,21 @@ ULONGLONG SystemClock::Ticks() {
 
 namespace {
 
-SYSTEMTIME FromCalendar(const tm& local, const timespec& now) {
+// The time now as calendar reads it (localtime_r or gmtime_r).
+SYSTEMTIME Now(tm* (*calendar)(const time_t*, tm*)) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm parts{};
+    calendar(&now.tv_sec, &parts);
     SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(local.tm_year + 1900);
-    time.wMonth = static_cast<WORD>(local.tm_mon + 1);
-    time.wDayOfWeek = static_cast<WORD>(local.tm_wday);
-    time.wDay = static_cast<WORD>(local.tm_mday);
-    time.wHour = static_cast<WORD>(local.tm_hour);
-    time.wMinute = static_cast<WORD>(local.tm_min);
+    time.wYear = static_cast<WORD>(parts.tm_year + 1900);
+    time.wMonth = static_cast<WORD>(parts.tm_mon + 1);
+    time.wDayOfWeek = static_cast<WORD>(parts.tm_wday);
+    time.wDay = static_cast<WORD>(parts.tm_mday);
+    time.wHour = static_cast<WORD>(parts.tm_hour);
+    time.wMinute = static_cast<WORD>(parts.tm_min);
     // A leap second shows as the last second of its minute.
-    time.wSecond = static_cast<WORD>(local.tm_sec > 59 ? 59 : local.tm_sec);
+    time.wSecond = static_cast<WORD>(parts.tm_sec > 59 ? 59 : parts.tm_sec);
     time.wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
     return time;
 }
@@ -31,19 +36,11 @@ SYSTEMTIME FromCalendar(const tm& local, const timespec& now) {
 } // namespace
 
 SYSTEMTIME SystemClock::LocalTime() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return FromCalendar(local, now);
+    return Now(localtime_r);
 }
 
 SYSTEMTIME SystemClock::UniversalTime() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm universal{};
-    gmtime_r(&now.tv_sec, &universal);
-    return FromCalendar(universal, now);
+    return Now(gmtime_r);
 }
 
 // A signal cuts the sleep short; the rest is slept all the same.

@@ -3,6 +3,7 @@
 #include "res/resource.h"
 #include "resources/ResourceManager.h"
 #include "runtime/Exceptions.h"
+#include "shell/controls/Rects.h"
 #include "system/ApplicationSettings.h"
 
 #include <algorithm>
@@ -157,8 +158,7 @@ void CCounterDisplay::Invalidate() {
 // The text is placed as DT_SINGLELINE | DT_VCENTER | DT_CENTER would place it, and only the
 // glyphs that meet the update are drawn.
 void CCounterDisplay::Draw(HDC dc, HDC, const RECT& client, const RECT& update) {
-    RECT area{std::max(client.left, update.left), std::max(client.top, update.top),
-              std::min(client.right, update.right), std::min(client.bottom, update.bottom)};
+    RECT area = shell::controls::Intersection(client, update);
     FillRect(dc, &area, background_);
     COLORREF previousText = SetTextColor(dc, RGB(0, 0, 0));
     COLORREF previousBack = SetBkColor(dc, kBackground);

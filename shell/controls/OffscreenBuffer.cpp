@@ -6,7 +6,7 @@ OffscreenBuffer::~OffscreenBuffer() {
     Release();
 }
 
-HDC OffscreenBuffer::Prepare(HDC paintDC, int width, int height) {
+HDC OffscreenBuffer::Prepare(HDC like, int width, int height) {
     if (dc_ != nullptr && width <= width_ && height <= height_) {
         return dc_;
     }
@@ -14,9 +14,18 @@ HDC OffscreenBuffer::Prepare(HDC paintDC, int width, int height) {
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
-    dc_ = CreateCompatibleDC(paintDC);
-    bitmap_ = CreateCompatibleBitmap(paintDC, width, height);
-    if (dc_ == nullptr || bitmap_ == nullptr) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    dc_ = CreateCompatibleDC(like);
+    bitmap_ = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<std::uint32_t*>(bits);
+    if (dc_ == nullptr || bitmap_ == nullptr || bits_ == nullptr) {
         Release();
         return nullptr;
     }
@@ -46,6 +55,7 @@ void OffscreenBuffer::Release() {
     dc_ = nullptr;
     bitmap_ = nullptr;
     previous_ = nullptr;
+    bits_ = nullptr;
     width_ = 0;
     height_ = 0;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/Windows.h"
 
+#include <algorithm>
+
 namespace shell::controls {
 
 inline int Width(const RECT& rect) {
@@ -24,6 +26,12 @@ inline bool Contains(const RECT& rect, int x, int y) {
 
 inline bool Intersects(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The part both share; empty (IsEmpty) when they do not meet.
+inline RECT Intersection(const RECT& a, const RECT& b) {
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
 }
 
 inline RECT Offset(RECT rect, int dx, int dy) {

@@ -95,6 +95,7 @@ private:
     String CauseText() const;
     String Text(StoreMessage message, const String& second) const;
 
+    void BeginOpening(const std::string& path);
     OpenResult OpenChecked();
     OpenResult Recreate();
     void ReadNextIds();

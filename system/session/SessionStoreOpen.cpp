@@ -83,12 +83,17 @@ std::string SessionStore::DefaultPath() {
 
 // ---- Opening ----
 
-OpenResult SessionStore::Open(const std::string& path) {
+// Forgets the file open so far, its waiting changes and its session; path is the one to open.
+void SessionStore::BeginOpening(const std::string& path) {
     database_.Close();
     pending_.clear();
     writable_ = false;
     currentSession_ = 0;
     path_ = path;
+}
+
+OpenResult SessionStore::Open(const std::string& path) {
+    BeginOpening(path);
     if (path.empty()) {
         return {OpenResult::Kind::Unavailable, Text(StoreMessage::CannotOpen, u"$HOME")};
     }
@@ -104,11 +109,7 @@ OpenResult SessionStore::Open(const std::string& path) {
 }
 
 OpenResult SessionStore::OpenForReading(const std::string& path) {
-    database_.Close();
-    pending_.clear();
-    writable_ = false;
-    currentSession_ = 0;
-    path_ = path;
+    BeginOpening(path);
     if (!platform::files::PathExists(path)) {
         return {OpenResult::Kind::Unavailable, String()};
     }

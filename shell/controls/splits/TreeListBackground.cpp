@@ -1,23 +1,15 @@
 #include "shell/controls/splits/TreeListCtrl.h"
 
+#include "shell/controls/Rects.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace shell {
 
-namespace {
-
-RECT Intersection(const RECT& a, const RECT& b) {
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
-bool IsEmpty(const RECT& rect) {
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
-} // namespace
+using controls::Intersection;
+using controls::IsEmpty;
 
 void CTreeListCtrl::SetBackground(HBITMAP picture) {
     if (picture_ != nullptr && picture_ != picture) {

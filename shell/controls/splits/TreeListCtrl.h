@@ -11,7 +11,7 @@
 //   TreeListBackground.cpp  painting the tree off-screen, with the picture behind it
 #pragma once
 
-#include "shell/controls/splits/KeptBitmap.h"
+#include "shell/controls/OffscreenBuffer.h"
 #include "shell/controls/splits/TreeListCell.h"
 #include "shell/window/WindowHost.h"
 
@@ -150,10 +150,10 @@ private:
     // Kept between paints (TreeListBackground.cpp): the tree's own image of its client area
     // (whole when imageSize_ is the client's size), the image combined with the picture, and
     // the picture's pixels, copied once.
-    KeptBitmap image_;
+    controls::OffscreenBuffer image_;
     SIZE imageSize_{};
-    KeptBitmap combined_;
-    KeptBitmap picturePixels_;
+    controls::OffscreenBuffer combined_;
+    controls::OffscreenBuffer picturePixels_;
     bool pictureCopied_ = false;
     // The first row shown at the last paint: when it changes, the tree has scrolled.
     HTREEITEM firstShown_ = nullptr;
