@@ -3,6 +3,7 @@
 
 #include "collections/ArrayListImpl.h"
 #include "resources/ModuleStrings.h"
+#include "resources/ResourceManager.h"
 #include "runtime/ThrownException.h"
 #include "shell/dialogs/language/InstalledLanguages.h"
 #include "system/ApplicationSettings.h"
@@ -12,12 +13,14 @@ namespace {
 
 constexpr const WCHAR* LanguageSetting = u"LangID";
 
-// The stored choice, or "English", which names no language id, when none can be read.
+// The stored choice; without one, the language the interface shows (the desktop's, when it
+// has a module), so that Ok on an untouched list keeps the language instead of switching to
+// English.
 String StoredChoice() {
     try {
         return ApplicationSettings::OpenKey()->GetString(LanguageSetting);
     } catch (const ThrownException&) {
-        return String(u"English");
+        return ResourceManager::GetString(resources::LanguageIdString);
     }
 }
 

@@ -112,6 +112,24 @@ TEST_F(LanguageDialogTest, OkOnTheStoredRowStoresTheSameValue) {
     EXPECT_EQ(StoredLanguage(), u"0407");
 }
 
+// Nothing stored, the interface in German (the desktop's language): Ok on the untouched list
+// keeps German rather than switching to English.
+TEST_F(LanguageDialogTest, WithoutAStoredChoiceTheLanguageShownIsSelected) {
+    InstallShipped({French, German});
+    StoreLanguage(u"0407");
+    ResourceManager::Reload();
+    ApplicationSettings::CreateKey()->DeleteValue(u"LangID");
+    CLanguageDialog dialog;
+    script
+        .Call([&] {
+            ASSERT_EQ(ListRows().size(), 3u);
+            EXPECT_EQ(ListRows()[static_cast<std::size_t>(Selected())], u"Deutsch");
+        })
+        .Press(VK_F1);
+    EXPECT_EQ(dialog.DoModal(owner), IDOK);
+    EXPECT_EQ(StoredLanguage(), u"0407");
+}
+
 TEST_F(LanguageDialogTest, TheSpinBoxChoosesWhatOkStores) {
     InstallShipped({German});
     CLanguageDialog dialog;
