@@ -30,10 +30,12 @@ void WithLongList(const std::function<void(platform::harness::Harness&)>& body,
     });
 }
 
+// The argument is the number of splits in the list.
 void DisplayRefresh(benchmark::State& state) {
-    WithLongList([&](platform::harness::Harness& harness) { RefreshLoop(state, harness); });
+    WithLongList([&](platform::harness::Harness& harness) { RefreshLoop(state, harness); },
+                 static_cast<int>(state.range(0)));
 }
-BENCHMARK(DisplayRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DisplayRefresh)->Arg(100)->Arg(kSplits)->Unit(benchmark::kMicrosecond);
 
 void SplitAndPump(benchmark::State& state, platform::harness::Harness& harness) {
     for (auto _ : state) {
