@@ -73,8 +73,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (hasValue) {
                 line.exportFile = arguments[++i];
             }
-        } else {
+        } else if (IsOption(argument)) {
             return Invalid(IDS_CLI_UNKNOWN_OPTION, argument);
+        } else {
+            // A word where no value is taken, such as a second file after --export.
+            return Invalid(IDS_CLI_UNEXPECTED_ARGUMENT, argument);
         }
     }
     return line;

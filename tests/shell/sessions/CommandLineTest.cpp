@@ -125,6 +125,8 @@ TEST_F(StoreCommand, RefusesWhatItCannotDoWithoutTouchingTheStore) {
                               ": No such file or directory.\n");
     EXPECT_EQ(Run({"--frobnicate"}), 2);
     EXPECT_EQ(err_.str(), "Unknown option: --frobnicate. pacelot --help lists the options.\n");
+    EXPECT_EQ(Run({"--export", "abc", "-"}), 2);
+    EXPECT_EQ(err_.str(), "Unexpected argument: -. pacelot --help lists the options.\n");
     EXPECT_TRUE(ReadText(Path()) == before);
 
     platform::testing::WriteText(Path(), "not a database");
