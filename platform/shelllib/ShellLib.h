@@ -5,7 +5,7 @@
 #include "platform/WinTypes.h"
 #include "platform/shelllib/MessageBox.h"
 #include "platform/shelllib/ShellExecute.h"
-#include "platform/shelllib/SpecialFolder.h"
+#include "platform/shelllib/ShellFolders.h"
 #include "platform/window/Messages.h"
 
 struct SHMENUBARINFO {

@@ -16,9 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A home of its own for each case, with the environment put back afterwards.
-class SpecialFolderTest : public testing::Test {
+class ShellFoldersTest : public testing::Test {
 protected:
-    SpecialFolderTest() {
+    ShellFoldersTest() {
         char pattern[] = "/tmp/pacelot-folders-XXXXXX";
         home_ = mkdtemp(pattern);
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "PATH"}) {
@@ -30,7 +30,7 @@ protected:
         setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
     }
-    ~SpecialFolderTest() override {
+    ~ShellFoldersTest() override {
         for (const auto& [name, value] : saved_) {
             value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
         }
@@ -59,14 +59,14 @@ protected:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST_F(SpecialFolderTest, TheDesktopsDocumentsFolderComesFirst) {
+TEST_F(ShellFoldersTest, TheDesktopsDocumentsFolderComesFirst) {
     fs::create_directories(home_ / "Études");
     fs::create_directories(home_ / "Documents");
     NameDocuments("$HOME/Études");
     EXPECT_EQ(Documents(), Under("Études"));
 }
 
-TEST_F(SpecialFolderTest, ANamedFolderThatIsNotThereOrIsTheHomeGivesWayToDocuments) {
+TEST_F(ShellFoldersTest, ANamedFolderThatIsNotThereOrIsTheHomeGivesWayToDocuments) {
     fs::create_directories(home_ / "Documents");
     for (const char* named : {"$HOME/Papers", "$HOME", "relative/Papers"}) {
         NameDocuments(named);
@@ -74,14 +74,14 @@ TEST_F(SpecialFolderTest, ANamedFolderThatIsNotThereOrIsTheHomeGivesWayToDocumen
     }
 }
 
-TEST_F(SpecialFolderTest, WithoutAnyDocumentsFolderTheHomeIsUsed) {
+TEST_F(ShellFoldersTest, WithoutAnyDocumentsFolderTheHomeIsUsed) {
     EXPECT_EQ(Documents(), platform::kernel::FromUtf8(home_.string()));
     fs::create_directories(home_ / ".config");
     std::ofstream(home_ / "Documents") << "a file, not a folder";
     EXPECT_EQ(Documents(), platform::kernel::FromUtf8(home_.string()));
 }
 
-TEST_F(SpecialFolderTest, WithoutXdgUserDirTheVariableNamesTheFolder) {
+TEST_F(ShellFoldersTest, WithoutXdgUserDirTheVariableNamesTheFolder) {
     fs::create_directories(home_ / "empty-path");
     fs::create_directories(home_ / "Docs");
     setenv("PATH", (home_ / "empty-path").c_str(), 1);
@@ -89,7 +89,7 @@ TEST_F(SpecialFolderTest, WithoutXdgUserDirTheVariableNamesTheFolder) {
     EXPECT_EQ(Documents(), Under("Docs"));
 }
 
-TEST_F(SpecialFolderTest, NoHomeOtherFoldersAndNoBufferFail) {
+TEST_F(ShellFoldersTest, NoHomeOtherFoldersAndNoBufferFail) {
     WCHAR path[MAX_PATH] = {};
     EXPECT_FALSE(SHGetSpecialFolderPathW(nullptr, path, 0x001A, FALSE)) << "application data";
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));

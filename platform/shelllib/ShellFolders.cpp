@@ -1,4 +1,4 @@
-#include "platform/shelllib/SpecialFolder.h"
+#include "platform/shelllib/ShellFolders.h"
 
 #include "platform/files/FindFile.h"
 #include "platform/kernel/Kernel.h"
