@@ -19,9 +19,17 @@ String FileName(const std::u16string& path) {
 } // namespace
 
 CSettingsWarnings::CSettingsWarnings()
-    : knownFailures_(platform::registry::CurrentStoreState().failedWrites) {}
+    : knownFailures_(platform::registry::CurrentStoreState().failedWrites),
+      knownProblems_(knownFailures_) {}
 
 void CSettingsWarnings::ShowNew(HWND owner) {
+    // Asked whenever the queue runs dry, 25 times a second while a stopwatch runs: the full
+    // state, with its path, is taken only when something new went wrong.
+    DWORD problems = platform::registry::CurrentStoreProblems();
+    if (problems == knownProblems_) {
+        return;
+    }
+    knownProblems_ = problems;
     platform::registry::StoreState state = platform::registry::CurrentStoreState();
     bool newFailures = state.failedWrites != knownFailures_;
     knownFailures_ = state.failedWrites;

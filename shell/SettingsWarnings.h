@@ -21,6 +21,7 @@ private:
     static void Show(HWND owner, const String& text);
 
     DWORD knownFailures_;
+    DWORD knownProblems_; // an unreadable file counts one, so it differs from the start
     bool toldUnreadable_ = false;
     bool toldUnsaved_ = false;
 };

@@ -367,3 +367,9 @@ platform::registry::StoreState platform::registry::CurrentStoreState() {
     std::lock_guard guard(registry.lock);
     return registry.store.State();
 }
+
+DWORD platform::registry::CurrentStoreProblems() {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    return registry.store.Problems();
+}

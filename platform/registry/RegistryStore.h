@@ -43,6 +43,7 @@ public:
 
     // What could not be read or written so far.
     StoreState State() const;
+    DWORD Problems() const { return failedWrites_ + (readError_ != ERROR_SUCCESS ? 1 : 0); }
 
 private:
     // What tells one version of the file from another: a rename gives a new inode.

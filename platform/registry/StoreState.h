@@ -19,4 +19,9 @@ struct StoreState {
 // The state as the last registry call left it.
 StoreState CurrentStoreState();
 
+// A count that grows with every problem of the store (a file that cannot be read counts one,
+// each refused change one more): cheap enough to ask at every idle moment, so that the state
+// is taken only when it grew.
+DWORD CurrentStoreProblems();
+
 } // namespace platform::registry
