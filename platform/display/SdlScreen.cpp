@@ -7,7 +7,6 @@
 #include "platform/display/SdlKeys.h"
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
-#include "platform/font/FaceMatcher.h"
 #include "platform/kernel/Conversion.h"
 
 #include <SDL.h>
@@ -37,15 +36,10 @@ bool IsSet(const char* variable) {
     return value != nullptr && *value != 0;
 }
 
-// The X driver opens the input method as it starts, with the compose table kept parsed;
-// fontconfig reads its configuration meanwhile, and is done before the cache's variable
-// leaves the environment it reads.
+// The X driver opens the input method as it starts, with the compose table kept parsed.
 bool InitVideo() {
     ComposeCacheScope composeCache;
-    font::PrepareFaces();
-    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    font::WaitForFaces();
-    return started;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 SDL_Rect UsableArea() {

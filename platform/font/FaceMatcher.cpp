@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fontconfig/fontconfig.h>
-#include <future>
-#include <locale.h>
 #include <memory>
-#include <system_error>
 
 namespace platform::font {
 
@@ -88,43 +85,9 @@ bool StartFontconfig() {
     return session.Started();
 }
 
-std::future<void>& Preparing() {
-    static std::future<void> preparing;
-    return preparing;
-}
-
-// The "C" locale for the calling thread alone while fontconfig starts.
-void StartFontconfigInOwnLocale() {
-    locale_t own = newlocale(LC_ALL_MASK, "C", locale_t{});
-    locale_t previous = own != locale_t{} ? uselocale(own) : locale_t{};
-    StartFontconfig();
-    if (own != locale_t{}) {
-        uselocale(previous);
-        freelocale(own);
-    }
-}
-
 } // namespace
 
-void PrepareFaces() {
-    if (Preparing().valid()) {
-        return;
-    }
-    try {
-        Preparing() = std::async(std::launch::async, StartFontconfigInOwnLocale);
-    } catch (const std::system_error&) {
-        // No thread to spare: the first match starts fontconfig itself.
-    }
-}
-
-void WaitForFaces() {
-    if (Preparing().valid()) {
-        Preparing().get();
-    }
-}
-
 std::optional<FaceFile> MatchFace(std::string_view family, Weight weight, Slant slant) {
-    WaitForFaces();
     if (!StartFontconfig()) {
         return std::nullopt;
     }

@@ -21,11 +21,4 @@ enum class Slant { Upright, Italic };
 // fontconfig would offer as its nearest guess. Nothing only when no font is installed at all.
 std::optional<FaceFile> MatchFace(std::string_view family, Weight weight, Slant slant);
 
-// Fontconfig reads its configuration (a fifth of a start's work) on a thread of its own,
-// in a locale of its own so that the process's may change meanwhile, while the program
-// goes on starting; WaitForFaces, or the first match, waits for it. Both from the thread
-// that matches faces; without a thread to spare, the first match starts fontconfig.
-void PrepareFaces();
-void WaitForFaces();
-
 } // namespace platform::font
