@@ -69,3 +69,18 @@ TEST(PrivateFiles, MovesAsideWithoutEverReplacingAFile) {
 }
 
 } // namespace
+
+TEST(PrivateFiles, ReplacesAFileWholeForTheOwnerAloneAndLeavesNoTemporaryBehind) {
+    TempFolder folder;
+    const fs::path path = folder / "kept";
+    EXPECT_EQ(files::ReplacePrivateFile(path.string(), "first"), 0);
+    EXPECT_EQ(ReadText(path), "first");
+    EXPECT_EQ(Mode(path), OwnerReadWrite);
+    EXPECT_EQ(files::ReplacePrivateFile(path.string(), "second, longer"), 0);
+    EXPECT_EQ(ReadText(path), "second, longer");
+    EXPECT_EQ(files::ReplacePrivateFile((folder / "missing" / "kept").string(), "x"), ENOENT);
+    fs::create_directory(folder / "taken");
+    WriteText(folder / "taken" / "inside", "");
+    EXPECT_NE(files::ReplacePrivateFile((folder / "taken").string(), "x"), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
