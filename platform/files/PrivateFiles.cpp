@@ -96,6 +96,33 @@ int ReplacePrivateFile(const std::string& path, std::string_view content) {
     return error;
 }
 
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit) {
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> content;
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) <= limit) {
+        content.emplace(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t done = 0;
+        while (done < content->size()) {
+            ssize_t count = ::read(descriptor, content->data() + done, content->size() - done);
+            if (count <= 0 && !(count < 0 && errno == EINTR)) {
+                break;
+            }
+            done += count > 0 ? static_cast<std::size_t>(count) : 0;
+        }
+        // A file that shrank meanwhile is not read whole.
+        if (done != content->size()) {
+            content.reset();
+        }
+    }
+    ::close(descriptor);
+    return content;
+}
+
 std::optional<std::string> UserCacheFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache != nullptr && cache[0] == '/') {

@@ -24,6 +24,10 @@ int MoveAside(const std::string& from, const std::string& to);
 // then renamed over it, so a reader sees the old content or the new, never a part.
 int ReplacePrivateFile(const std::string& path, std::string_view content);
 
+// The whole content of a regular file of at most limit bytes; nothing when it cannot be
+// read, is something else or is larger.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit);
+
 // The program's own folder of things it can make again: $XDG_CACHE_HOME/pacelot, else
 // ~/.cache/pacelot; nothing when neither names an absolute folder. Not made here.
 std::optional<std::string> UserCacheFolder();

@@ -4,9 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace platform::font {
@@ -14,7 +12,7 @@ namespace platform::font {
 namespace {
 
 // A file larger than this is not one the program wrote.
-constexpr std::streamsize kMaxFileBytes = 1 << 20;
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 // What every line before the stamps says; the first line changes with the file's layout.
 std::string Preamble() {
@@ -68,22 +66,15 @@ MatchCache::MatchCache(std::string file) : file_(std::move(file)) {
 }
 
 void MatchCache::Read() {
-    std::ifstream in(file_, std::ios::binary | std::ios::ate);
-    const std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : -1;
-    if (size <= 0 || size > kMaxFileBytes) {
-        return;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    in.read(text.data(), size);
+    const std::optional<std::string> text = files::ReadSmallFile(file_, kMaxFileBytes);
     const std::string preamble = Preamble();
-    if (in.gcount() != size || !text.starts_with(preamble) || !text.ends_with("\n")) {
+    if (!text || !text->starts_with(preamble) || !text->ends_with("\n")) {
         return;
     }
-    std::istringstream lines(text.substr(preamble.size()));
     std::set<std::string> stamped;
-    for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> fields = Fields(line);
+    for (std::size_t start = preamble.size(), end; start < text->size(); start = end + 1) {
+        end = text->find('\n', start);
+        const std::vector<std::string> fields = Fields(text->substr(start, end - start));
         if (fields.size() == 3 && fields[0] == "path" && Stamp(fields[1]) == fields[2]) {
             stamped.insert(fields[1]);
         } else if (!ReadEntry(fields)) {

@@ -14,47 +14,53 @@ RECT ClientOnScreen(const Window& window) {
     return Offset(window.ClientRect(), window.ScreenOrigin());
 }
 
-std::size_t IndexIn(const std::vector<Window*>& siblings, const Window* window) {
-    std::size_t index = 0;
-    while (siblings[index] != window) {
-        ++index;
-    }
-    return index;
-}
-
 RECT FrameOnScreen(const Window& window) {
     return Offset(RECT{0, 0, window.Width(), window.Height()}, window.FrameOrigin());
 }
 
-// The first count of a parent's children that are shown leave the region; the parent's
-// client area starts at parentOrigin on the screen, worked out once for all of them.
+// A parent's children in front of `stop` (all of them when it is null) that are shown leave
+// the region; the parent's client area starts at parentOrigin on the screen, worked out once
+// for all of them. One pass, a hidden child (a page per athlete, all but one hidden) costs a
+// test.
 void SubtractShownWindows(gdi::Region& region, const std::vector<Window*>& windows,
-                          std::size_t count, POINT parentOrigin) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const Window& sibling = *windows[i];
-        if (sibling.IsShown()) {
-            POINT origin{gdi::AddCoordinates(parentOrigin.x, sibling.rect.left),
-                         gdi::AddCoordinates(parentOrigin.y, sibling.rect.top)};
-            region.Subtract(Offset(RECT{0, 0, sibling.Width(), sibling.Height()}, origin));
+                          const Window* stop, POINT parentOrigin) {
+    for (const Window* sibling : windows) {
+        if (sibling == stop || region.IsEmpty()) {
+            return;
+        }
+        if (sibling->IsShown()) {
+            POINT origin{gdi::AddCoordinates(parentOrigin.x, sibling->rect.left),
+                         gdi::AddCoordinates(parentOrigin.y, sibling->rect.top)};
+            region.Subtract(Offset(RECT{0, 0, sibling->Width(), sibling->Height()}, origin));
         }
     }
 }
 
-// What shows of the window's rectangle: clipped by the ancestors and by the siblings in
-// front of it and of every ancestor.
-gdi::Region ShownPart(const Window& window, const RECT& screenRect) {
+// What shows of a region (screen coordinates) of the window's rectangle: clipped by the
+// ancestors and by the siblings in front of it and of every ancestor. Each ancestor's origin
+// is worked out once, for its client area and its children alike.
+gdi::Region ShownPart(const Window& window, gdi::Region region) {
     if (!window.IsVisibleOnScreen()) {
         return gdi::Region();
     }
-    gdi::Region region(screenRect);
-    for (const Window* ancestor = window.parent; ancestor != nullptr; ancestor = ancestor->parent) {
-        region.Intersect(ClientOnScreen(*ancestor));
+    for (const Window* node = &window; node->parent != nullptr && !region.IsEmpty();
+         node = node->parent) {
+        const Window& parent = *node->parent;
+        const POINT origin = parent.ScreenOrigin();
+        region.Intersect(Offset(parent.ClientRect(), origin));
+        SubtractShownWindows(region, parent.children, node, origin);
     }
-    for (const Window* node = &window; node->parent != nullptr; node = node->parent) {
-        const auto& siblings = node->parent->children;
-        SubtractShownWindows(region, siblings, IndexIn(siblings, node),
-                             node->parent->ScreenOrigin());
-    }
+    return region;
+}
+
+// What shows of a part of the window's client area (client coordinates), in screen
+// coordinates: its own children cover it too.
+gdi::Region VisiblePart(const Window& window, gdi::Region client) {
+    const POINT origin = window.ScreenOrigin();
+    client.Intersect(window.ClientRect());
+    client.Offset(origin.x, origin.y);
+    gdi::Region region = ShownPart(window, std::move(client));
+    SubtractShownWindows(region, window.children, nullptr, origin);
     return region;
 }
 
@@ -90,11 +96,7 @@ Window* FindToPaint(Window& window, HWND filter) {
         window.frameDirty = false;
     }
     if (eligible && !window.update.IsEmpty()) {
-        gdi::Region shown = VisibleRegion(window);
-        POINT origin = window.ScreenOrigin();
-        shown.Offset(-origin.x, -origin.y);
-        shown.Intersect(window.update);
-        if (!shown.IsEmpty()) {
+        if (!VisiblePart(window, window.update).IsEmpty()) {
             return &window;
         }
         Validate(window, nullptr);
@@ -119,16 +121,18 @@ RECT ScreenArea(const Window& window) {
 }
 
 gdi::Region VisibleRegion(const Window& window) {
-    gdi::Region region = ShownPart(window, ClientOnScreen(window));
-    SubtractShownWindows(region, window.children, window.children.size(), window.ScreenOrigin());
-    return region;
+    return VisiblePart(window, gdi::Region(window.ClientRect()));
+}
+
+gdi::Region VisibleRegion(const Window& window, const gdi::Region& client) {
+    return VisiblePart(window, client);
 }
 
 gdi::Region FrameRegion(const Window& window) {
     if (!window.HasFrame()) {
         return gdi::Region();
     }
-    gdi::Region region = ShownPart(window, FrameOnScreen(window));
+    gdi::Region region = ShownPart(window, gdi::Region(FrameOnScreen(window)));
     region.Subtract(ClientOnScreen(window));
     return region;
 }

@@ -33,15 +33,6 @@ gdi::Region ClientRegion(const Window& window, const RECT* rect) {
     return region;
 }
 
-// The screen pixels a DC of the window may draw: what shows, limited to `client`.
-gdi::Region DrawableRegion(const Window& window, const gdi::Region& client) {
-    gdi::Region region = client;
-    POINT origin = window.ScreenOrigin();
-    region.Offset(origin.x, origin.y);
-    region.Intersect(VisibleRegion(window));
-    return region;
-}
-
 HDC OpenDC(const Window& window, const gdi::Region& screenClip) {
     HDC dc = gdi::CreateSurfaceDC(display::Current().Pixels(), window.ScreenOrigin(), screenClip);
     OpenDCs()[dc] = window.handle;
@@ -233,7 +224,7 @@ BOOL GetUpdateRect(HWND handle, LPRECT rect, BOOL erase) {
         *rect = update.Bounds();
     }
     if (erase && window->erasePending && !update.IsEmpty()) {
-        window->erasePending = !EraseBackground(*window, DrawableRegion(*window, update));
+        window->erasePending = !EraseBackground(*window, VisibleRegion(*window, update));
     }
     return update.IsEmpty() ? FALSE : TRUE;
 }
@@ -246,7 +237,7 @@ HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
     if (window->frameDirty) {
         DrawFrame(*window);
     }
-    gdi::Region screenClip = DrawableRegion(*window, window->update);
+    gdi::Region screenClip = VisibleRegion(*window, window->update);
     bool erase = window->erasePending;
     Validate(*window, nullptr);
     *paint = PAINTSTRUCT{};
@@ -276,7 +267,7 @@ HDC GetDC(HWND handle) {
     }
     gdi::Region screenClip = handle == nullptr
                                  ? gdi::Region(ScreenArea(*window))
-                                 : DrawableRegion(*window, gdi::Region(window->ClientRect()));
+                                 : VisibleRegion(*window, gdi::Region(window->ClientRect()));
     return OpenDC(*window, screenClip);
 }
 
@@ -318,7 +309,7 @@ int ScrollWindowEx(HWND handle, int dx, int dy, const RECT* scroll, const RECT* 
         area.Intersect(*clip);
     }
     POINT origin = window->ScreenOrigin();
-    gdi::Region source = DrawableRegion(*window, area);
+    gdi::Region source = VisibleRegion(*window, area);
     gdi::Region destination = source;
     destination.Offset(dx, dy);
     destination.Intersect(source);

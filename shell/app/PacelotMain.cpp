@@ -6,7 +6,7 @@
 #include "platform/font/FaceCache.h"
 #include "shell/sessions/CommandLine.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace {
 
@@ -33,10 +33,12 @@ int main(int argc, char** argv) {
         SdlScreen::Open("Pacelot", SdlScreen::Drivers::Real, error, failure);
     if (!screen) {
         if (failure == SdlScreen::Failure::NoDisplay) {
-            std::cerr << "pacelot: needs a display (DISPLAY or WAYLAND_DISPLAY) and found none ("
-                      << error << "); pacelot-sim runs without one" << std::endl;
+            std::fprintf(stderr,
+                         "pacelot: needs a display (DISPLAY or WAYLAND_DISPLAY) and found none "
+                         "(%s); pacelot-sim runs without one\n",
+                         error.c_str());
         } else {
-            std::cerr << "pacelot: cannot open the window: " << error << std::endl;
+            std::fprintf(stderr, "pacelot: cannot open the window: %s\n", error.c_str());
         }
         shell::EndInstance();
         return failure == SdlScreen::Failure::NoDisplay ? kNoDisplay : 1;

@@ -20,7 +20,6 @@
 #include "system/session/StoreMessage.h"
 
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,9 +75,9 @@ public:
 
     // Every stored session, oldest first.
     std::vector<SessionSummary> ListSessions();
-    // The session as CSV (see CsvWriter.h); sessionId 0 is the newest. False when there is no
-    // such session or it cannot be read.
-    bool ExportCsv(LONGLONG sessionId, std::ostream& out);
+    // The session as CSV (see CsvWriter.h); sessionId 0 is the newest. Nothing when there is
+    // no such session or it cannot be read.
+    std::optional<std::string> ExportCsv(LONGLONG sessionId);
 
     // Until WriteHeld, changes wait in memory (their calls return true and give their ids)
     // and a new, empty file gets its tables only then: each commit waits for the disk, so a

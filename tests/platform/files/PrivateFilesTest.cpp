@@ -84,3 +84,14 @@ TEST(PrivateFiles, ReplacesAFileWholeForTheOwnerAloneAndLeavesNoTemporaryBehind)
     EXPECT_NE(files::ReplacePrivateFile((folder / "taken").string(), "x"), 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
 }
+
+TEST(PrivateFiles, ReadsASmallRegularFileWholeAndNothingElse) {
+    TempFolder folder;
+    WriteText(folder / "small", "line one\nline two\n");
+    EXPECT_EQ(files::ReadSmallFile((folder / "small").string(), 18), "line one\nline two\n");
+    EXPECT_EQ(files::ReadSmallFile((folder / "small").string(), 17), std::nullopt);
+    WriteText(folder / "empty", "");
+    EXPECT_EQ(files::ReadSmallFile((folder / "empty").string(), 10), "");
+    EXPECT_EQ(files::ReadSmallFile((folder / "missing").string(), 10), std::nullopt);
+    EXPECT_EQ(files::ReadSmallFile(folder.Path().string(), 1 << 20), std::nullopt);
+}

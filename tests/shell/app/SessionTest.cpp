@@ -15,7 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -34,9 +35,9 @@ protected:
     }
     static LONGLONG Shown(int page) { return Timer(page)->GetTime().GetTotalMilliseconds(); }
     static std::string Csv() {
-        std::ostringstream out;
-        EXPECT_TRUE(Frame().Store().ExportCsv(Frame().SessionId(), out));
-        return out.str();
+        std::optional<std::string> csv = Frame().Store().ExportCsv(Frame().SessionId());
+        EXPECT_TRUE(csv);
+        return csv.value_or("");
     }
     static std::u16string Text(UINT id) {
         String text = ResourceManager::GetString(id);

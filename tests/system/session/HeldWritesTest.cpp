@@ -6,7 +6,6 @@
 #include "tests/system/session/StoreFixture.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace storetesting {
 namespace {
@@ -96,9 +95,9 @@ TEST_F(HeldWrites, AreWrittenBeforeTheSessionsAreListedOrExported) {
     auto store = StartStore();
     store->BeginSession(At(0));
     store->StartRun(store->AddPage(0, 1, Profile(u"Anna")), 1, At(1));
-    std::ostringstream csv;
-    EXPECT_TRUE(store->ExportCsv(0, csv));
-    EXPECT_NE(csv.str().find("Anna"), std::string::npos);
+    std::optional<std::string> csv = store->ExportCsv(0);
+    ASSERT_TRUE(csv);
+    EXPECT_NE(csv->find("Anna"), std::string::npos);
     EXPECT_FALSE(store->HoldsWrites());
     EXPECT_EQ(store->ListSessions().size(), 1u);
 }
