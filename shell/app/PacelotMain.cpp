@@ -2,6 +2,8 @@
 #include "shell/WinMain.h"
 
 #include "platform/display/SdlScreen.h"
+#include "platform/files/PrivateFiles.h"
+#include "platform/font/FaceCache.h"
 #include "shell/sessions/CommandLine.h"
 
 #include <cstdio>
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         return failure == SdlScreen::Failure::NoDisplay ? kNoDisplay : 1;
     }
     platform::display::Install(screen.get());
+    // A start like the last one finds its fonts without reading fontconfig's configuration.
+    platform::font::KeepFaceMatchesIn(platform::files::UserCacheFolder());
     int exitCode = shell::RunInstance(GetModuleHandleW(nullptr));
     platform::display::Install(nullptr);
     shell::EndInstance();

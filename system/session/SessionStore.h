@@ -79,6 +79,17 @@ public:
     // no such session or it cannot be read.
     std::optional<std::string> ExportCsv(LONGLONG sessionId);
 
+    // Until WriteHeld, changes wait in memory (their calls return true and give their ids)
+    // and a new, empty file gets its tables only then: each commit waits for the disk, so a
+    // start shows its first frame first and then writes its own changes (a new file's
+    // tables, the new session, its first tab) in one commit. No one can act on a window
+    // before its first frame, so no action of the user's waits with them.
+    void HoldWrites();
+    // Writes what waits, as the next change would (false when that fails: kept for the
+    // next change); the changes after it are written as they come.
+    bool WriteHeld();
+    bool HoldsWrites() const { return held_; }
+
     // The message of the run's first storage failure, once.
     std::optional<String> TakeFailureMessage();
 
@@ -96,6 +107,8 @@ private:
 
     void BeginOpening(const std::string& path);
     OpenResult OpenChecked();
+    // The tables of the version given (upgraded step by step) and the journal in WAL.
+    bool MakeCurrent(long version);
     OpenResult Recreate();
     void ReadNextIds();
     std::optional<SessionRecord> Load(LONGLONG sessionId, bool openPagesOnly);
@@ -106,6 +119,8 @@ private:
     std::string path_;
     bool writable_ = false;
     std::vector<Change> pending_;
+    bool held_ = false;
+    bool tablesWaiting_ = false; // an empty file of ours, made current with the first write
     LONGLONG currentSession_ = 0;
     LONGLONG nextSessionId_ = 1;
     LONGLONG nextPageId_ = 1;

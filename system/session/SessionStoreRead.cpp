@@ -84,7 +84,7 @@ constexpr const char* SplitsSql =
 } // namespace
 
 std::optional<SessionRecord> SessionStore::LoadInterrupted() {
-    if (!database_.IsOpen() || !writable_) {
+    if (!database_.IsOpen() || !writable_ || tablesWaiting_) {
         return std::nullopt;
     }
     LONGLONG id = 0;
@@ -180,6 +180,9 @@ std::optional<SessionRecord> SessionStore::Load(LONGLONG sessionId, bool openPag
 
 std::vector<SessionSummary> SessionStore::ListSessions() {
     std::vector<SessionSummary> sessions;
+    if (held_) {
+        WriteHeld();
+    }
     if (!database_.IsOpen()) {
         return sessions;
     }
@@ -202,6 +205,9 @@ std::vector<SessionSummary> SessionStore::ListSessions() {
 }
 
 std::optional<std::string> SessionStore::ExportCsv(LONGLONG sessionId) {
+    if (held_) {
+        WriteHeld();
+    }
     if (!database_.IsOpen()) {
         return std::nullopt;
     }
