@@ -5,7 +5,9 @@
 # first painted frame), running CPU (the program: one stopwatch running) and wake-ups
 # (context switches of all its threads) over a window, RSS at its end; for the program also
 # the idle wake-ups before its stopwatch starts. The X server's CPU over the same window is
-# shown beside. Figures only; nothing here fails on a time.
+# shown beside. Where GNOME Clocks is installed it runs in each round too, as a peer: its
+# stopwatch running, drawn by GTK's cairo renderer (PEER=0 leaves it out). Figures only;
+# nothing here fails on a time.
 #   bench/desktop/measure.sh [build folder]      (ROUNDS, RUN_SECONDS, IDLE_SECONDS override)
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -21,6 +23,10 @@ done
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "measure: $tool is missing" >&2; exit 2; }
 done
+peer=
+if [ "${PEER:-1}" != 0 ] && command -v gnome-clocks >/dev/null && command -v dbus-run-session >/dev/null; then
+    peer=gnome-clocks
+fi
 
 work=$(mktemp -d)
 server=
@@ -72,6 +78,31 @@ stop() {
 
 record() { echo "$2" >> "$work/$1"; }
 
+# Runs GNOME Clocks with its stopwatch going for a window and records it as the peer. Its
+# window opens at its default size at the top left (Xvfb has no window manager), so the
+# Stopwatch tab and the Start button sit at fixed places.
+measure_peer() {
+    local home=$work/peer-$1 clocks=
+    mkdir -p "$home" && chmod 700 "$home"
+    start 30 env HOME="$home" XDG_RUNTIME_DIR="$home" XDG_CONFIG_HOME="$home" \
+        GSK_RENDERER=cairo NO_AT_BRIDGE=1 LANG=en_US.UTF-8 dbus-run-session -- gnome-clocks \
+        2>>"$work/peer.log"
+    record peer.mapped "$mapped"; record peer.painted "$painted"
+    for _ in $(seq 50); do
+        clocks=$(pgrep -n -x gnome-clocks -P "$pid" || true)
+        [ -n "$clocks" ] && break
+        sleep 0.1
+    done
+    sleep 1
+    xdotool mousemove 500 27 click 1 sleep 0.5 mousemove 322 399 click 1
+    sleep 1
+    read -r cpu wakes xcpu < <(window "$clocks" "$run_seconds")
+    record peer.cpu "$cpu"; record peer.wakes "$wakes"; record peer.xcpu "$xcpu"
+    record peer.rss "$(rss_kb "$clocks")"
+    stop "$clocks"
+    stop "$pid"
+}
+
 for round in $(seq "$rounds"); do
     start 30 "$floor"
     sleep 1
@@ -95,18 +126,25 @@ for round in $(seq "$rounds"); do
     record program.cpu "$cpu"; record program.wakes "$wakes"; record program.xcpu "$xcpu"
     record program.rss "$(rss_kb "$pid")"
     stop "$pid"
+    [ -n "$peer" ] && measure_peer "$round"
     echo "round $round of $rounds done" >&2
 done
 
 median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# A figure of the program with the floor's and its ratio, then the peer's and its ratio.
 line() {
-    local label=$1 name=$2 unit=$3 p f
+    local label=$1 name=$2 unit=$3 p f g=0
     p=$(median "program.$name"); f=$(median "floor.$name")
-    awk -v l="$label" -v p="$p" -v f="$f" -v u="$unit" \
-        'BEGIN { printf "%-34s %10.2f %10.2f %-6s %8.2f x\n", l, p, f, u, (f != 0 ? p / f : 0) }'
+    [ -n "$peer" ] && g=$(median "peer.$name")
+    awk -v l="$label" -v p="$p" -v f="$f" -v g="$g" -v u="$unit" -v peer="$peer" 'BEGIN {
+        printf "%-34s %10.2f %10.2f %-6s %8.2f x", l, p, f, u, (f != 0 ? p / f : 0)
+        if (peer != "") printf " %10.2f %8.2f x", g, (g != 0 ? p / g : 0)
+        printf "\n" }'
 }
-echo "medians of $rounds interleaved rounds, program (scale 3) against the floor program"
-printf "%-34s %10s %10s %-6s %10s\n" "" program floor unit ratio
+echo "medians of $rounds interleaved rounds, program (scale 3) against the floor program${peer:+ and $peer (cairo)}"
+printf "%-34s %10s %10s %-6s %10s" "" program floor unit ratio
+[ -n "$peer" ] && printf " %10s %10s" "$peer" ratio
+printf "\n"
 line "running CPU ($run_seconds s)" cpu "%core"
 line "X server CPU meanwhile" xcpu "%core"
 line "running wake-ups" wakes "/s"

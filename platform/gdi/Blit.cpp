@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -80,13 +81,20 @@ std::unique_ptr<Surface> SnapshotIfShared(const Surface& source, const Surface& 
     return copy;
 }
 
+constexpr std::uint8_t kSourceCopy = RopCode(SRCCOPY);
+
+// Whether a transfer's source rows are written into a scratch row first (converted or
+// stretched) or read where they lie.
+enum class Scratch { No, Yes };
+
 // Row-by-row transfer. sourceRow(y, left, count, scratch) returns the source pixels for the
 // destination row y, columns left to left + count.
 template <class SourceRow>
-void Transfer(DeviceContext& destination, const RECT& rect, std::uint8_t code,
+void Transfer(DeviceContext& destination, const RECT& rect, std::uint8_t code, Scratch useScratch,
               SourceRow sourceRow) {
     const bool needsPattern = platform::gdi::RopNeedsPattern(code);
-    const Brush* brush = platform::gdi::FromHandle<Brush>(destination.SelectedBrush());
+    const Brush* brush =
+        needsPattern ? platform::gdi::FromHandle<Brush>(destination.SelectedBrush()) : nullptr;
     if (needsPattern && (brush == nullptr || brush->BrushStyle() == Brush::Style::Null)) {
         return;
     }
@@ -96,8 +104,25 @@ void Transfer(DeviceContext& destination, const RECT& rect, std::uint8_t code,
     for (const RECT& clip : destination.Clip().Rects()) {
         const RECT part = IntersectRects(rect, clip);
         const int count = part.right - part.left;
-        pattern.resize(static_cast<std::size_t>(count));
-        scratch.resize(static_cast<std::size_t>(count));
+        if (count <= 0) {
+            continue;
+        }
+        // A plain copy reads its rows in place: no row buffers.
+        if (needsPattern) {
+            pattern.resize(static_cast<std::size_t>(count));
+        }
+        if (useScratch == Scratch::Yes) {
+            scratch.resize(static_cast<std::size_t>(count));
+        }
+        if (code == kSourceCopy) {
+            // The commonest transfer by far (every off-screen image shown) copies each row.
+            const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+            for (LONG y = part.top; y < part.bottom; ++y) {
+                std::memmove(target.Row(y) + part.left,
+                             sourceRow(y, part.left, count, scratch.data()), bytes);
+            }
+            continue;
+        }
         for (LONG y = part.top; y < part.bottom; ++y) {
             if (needsPattern) {
                 brush->FillSpan(destination, part.left, y, count, pattern.data());
@@ -170,7 +195,7 @@ std::optional<BOOL> StartTransfer(HDC destination, HDC source, DWORD rop, const 
 // A transfer whose rows come from the source DC: readRow(pixels, convert, row, left, count,
 // scratch) returns the converted source pixels of a destination row.
 template <class ReadRow>
-void TransferFromSource(const TransferDcs& dcs, const RECT& rect, std::uint8_t code,
+void TransferFromSource(const TransferDcs& dcs, const RECT& rect, std::uint8_t code, Scratch always,
                         ReadRow readRow) {
     if (IsEmptyRect(rect) || dcs.destination->Clip().IsEmpty()) {
         return;
@@ -179,7 +204,9 @@ void TransferFromSource(const TransferDcs& dcs, const RECT& rect, std::uint8_t c
     const auto snapshot = SnapshotIfShared(from, *dcs.destination->Target());
     const Surface& pixels = snapshot != nullptr ? *snapshot : from;
     const SourceConversion convert(*dcs.source, *dcs.destination);
-    Transfer(*dcs.destination, rect, code,
+    const Scratch useScratch =
+        always == Scratch::Yes || !convert.IsIdentity() ? Scratch::Yes : Scratch::No;
+    Transfer(*dcs.destination, rect, code, useScratch,
              [&](LONG row, LONG left, int count, std::uint32_t* scratch) {
                  return readRow(pixels, convert, row, left, count, scratch);
              });
@@ -222,7 +249,7 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     const LONG dx = platform::gdi::AddCoordinates(sourceAt.x, -rect.left);
     const LONG dy = platform::gdi::AddCoordinates(sourceAt.y, -rect.top);
     rect = IntersectRects(rect, RECT{-dx, -dy, from.Width() - dx, from.Height() - dy});
-    TransferFromSource(dcs, rect, RopCode(rop),
+    TransferFromSource(dcs, rect, RopCode(rop), Scratch::No,
                        [dx, dy](const Surface& pixels, const SourceConversion& convert, LONG row,
                                 LONG left, int count, std::uint32_t* scratch) {
                            const std::uint32_t* in = pixels.Row(row + dy) + left + dx;
@@ -265,7 +292,7 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     const auto [firstRow, endRow] = InsideRun(rowMap, from.Height());
     const RECT visible{drawn.left + firstColumn, drawn.top + firstRow, drawn.left + endColumn,
                        drawn.top + endRow};
-    TransferFromSource(dcs, visible, RopCode(rop),
+    TransferFromSource(dcs, visible, RopCode(rop), Scratch::Yes,
                        [&](const Surface& pixels, const SourceConversion& convert, LONG row,
                            LONG left, int count, std::uint32_t* scratch) {
                            const std::uint32_t* in =

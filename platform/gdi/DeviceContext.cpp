@@ -28,14 +28,18 @@ void FillPixels(std::uint32_t* first, LONG count, std::uint32_t pixel) {
                  static_cast<std::size_t>(count));
 }
 
+// Each channel becomes (over * weight + under * (255 - weight)) / 255, rounded to the
+// nearest. Red and blue are worked out side by side in the two 16-bit halves of one word (no
+// channel's sum passes 16 bits), and (x + (x >> 8)) >> 8 with x = sum + 128 is that rounded
+// division, exactly, for every sum up to 255 * 255.
 std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned weight) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const unsigned top = (over >> shift) & 0xFF;
-        const unsigned bottom = (under >> shift) & 0xFF;
-        result |= ((top * weight + bottom * (255 - weight) + 127) / 255) << shift;
-    }
-    return result;
+    constexpr std::uint32_t kRedBlue = 0xFF00FF;
+    const unsigned rest = 255 - weight;
+    std::uint32_t redBlue = (over & kRedBlue) * weight + (under & kRedBlue) * rest + 0x800080;
+    redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+    std::uint32_t green = ((over >> 8) & 0xFF) * weight + ((under >> 8) & 0xFF) * rest + 128;
+    green = (green + (green >> 8)) >> 8;
+    return redBlue | (green << 8);
 }
 
 } // namespace

@@ -10,8 +10,13 @@ bool Overlaps(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool Holds(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 // Appends the parts of piece outside cut (at most four rectangles) to out.
-void AppendDifference(const RECT& piece, const RECT& cut, std::vector<RECT>& out) {
+void AppendDifference(const RECT& piece, const RECT& cut, RectList& out) {
     if (!Overlaps(piece, cut)) {
         out.push_back(piece);
         return;
@@ -48,14 +53,14 @@ bool TryMerge(RECT& a, const RECT& b) {
     return false;
 }
 
-void Coalesce(std::vector<RECT>& rects) {
+void Coalesce(RectList& rects) {
     bool merged = true;
     while (merged) {
         merged = false;
         for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 if (TryMerge(rects[i], rects[j])) {
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    rects.erase_at(j);
                     merged = true;
                     break;
                 }
@@ -91,9 +96,21 @@ void Region::Union(const RECT& rect) {
     if (IsEmptyRect(rect)) {
         return;
     }
-    std::vector<RECT> pieces{rect};
+    // The usual cases need no cutting: a first rectangle, one already inside the region, one
+    // that covers all of it.
+    if (rects_.empty() || Holds(rect, Bounds())) {
+        rects_.clear();
+        rects_.push_back(rect);
+        return;
+    }
+    if (std::any_of(rects_.begin(), rects_.end(),
+                    [&rect](const RECT& existing) { return Holds(existing, rect); })) {
+        return;
+    }
+    RectList pieces;
+    pieces.push_back(rect);
     for (const RECT& existing : rects_) {
-        std::vector<RECT> rest;
+        RectList rest;
         for (const RECT& piece : pieces) {
             AppendDifference(piece, existing, rest);
         }
@@ -102,7 +119,9 @@ void Region::Union(const RECT& rect) {
             return;
         }
     }
-    rects_.insert(rects_.end(), pieces.begin(), pieces.end());
+    for (const RECT& piece : pieces) {
+        rects_.push_back(piece);
+    }
     Coalesce(rects_);
 }
 
@@ -114,13 +133,11 @@ void Region::Union(const Region& other) {
 
 void Region::Subtract(const RECT& rect) {
     // A rectangle that meets none of the region's leaves it as it is, without a new list.
-    auto meets = [&rect](const RECT& existing) {
-        return !IsEmptyRect(IntersectRects(existing, rect));
-    };
+    auto meets = [&rect](const RECT& existing) { return Overlaps(existing, rect); };
     if (IsEmptyRect(rect) || std::none_of(rects_.begin(), rects_.end(), meets)) {
         return;
     }
-    std::vector<RECT> rest;
+    RectList rest;
     for (const RECT& existing : rects_) {
         AppendDifference(existing, rect, rest);
     }
@@ -134,19 +151,25 @@ void Region::Subtract(const Region& other) {
 }
 
 void Region::Intersect(const RECT& rect) {
-    std::vector<RECT> kept;
+    // Each rectangle is replaced by its overlap, so the list shrinks in place.
+    std::size_t kept = 0;
     for (const RECT& existing : rects_) {
         const RECT overlap = IntersectRects(existing, rect);
         if (!IsEmptyRect(overlap)) {
-            kept.push_back(overlap);
+            rects_[kept++] = overlap;
         }
     }
-    rects_ = std::move(kept);
+    rects_.resize_down(kept);
 }
 
 void Region::Intersect(const Region& other) {
+    if (other.rects_.size() == 1) {
+        Intersect(other.rects_[0]);
+        Coalesce(rects_);
+        return;
+    }
     // Both sets are disjoint, so their pairwise overlaps are disjoint too.
-    std::vector<RECT> kept;
+    RectList kept;
     for (const RECT& mine : rects_) {
         for (const RECT& theirs : other.rects_) {
             const RECT overlap = IntersectRects(mine, theirs);
@@ -160,18 +183,25 @@ void Region::Intersect(const Region& other) {
 }
 
 void Region::Offset(int dx, int dy) {
-    for (RECT& rect : rects_) {
-        rect = ShiftRect(rect, dx, dy);
+    if (dx == 0 && dy == 0) {
+        return;
     }
-    // Clamping may have squeezed rectangles far away to nothing.
-    std::erase_if(rects_, IsEmptyRect);
+    // Clamping may squeeze rectangles far away to nothing; those are dropped in place.
+    std::size_t kept = 0;
+    for (const RECT& rect : rects_) {
+        const RECT moved = ShiftRect(rect, dx, dy);
+        if (!IsEmptyRect(moved)) {
+            rects_[kept++] = moved;
+        }
+    }
+    rects_.resize_down(kept);
 }
 
 RECT Region::Bounds() const {
     if (rects_.empty()) {
         return RECT{0, 0, 0, 0};
     }
-    RECT bounds = rects_.front();
+    RECT bounds = rects_[0];
     for (const RECT& rect : rects_) {
         bounds.left = std::min(bounds.left, rect.left);
         bounds.top = std::min(bounds.top, rect.top);

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "platform/WinTypes.h"
+#include "platform/gdi/RectList.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace platform::gdi {
 
@@ -26,10 +27,10 @@ public:
     // The smallest rectangle holding the region; all zero when it is empty.
     RECT Bounds() const;
     bool Contains(int x, int y) const;
-    const std::vector<RECT>& Rects() const { return rects_; }
+    std::span<const RECT> Rects() const { return rects_.View(); }
 
 private:
-    std::vector<RECT> rects_;
+    RectList rects_;
 };
 
 bool IsEmptyRect(const RECT& rect);

@@ -40,21 +40,31 @@ void SubtractShownWindows(gdi::Region& region, const std::vector<Window*>& windo
     }
 }
 
-// What shows of the window's rectangle: clipped by the ancestors and by the siblings in
-// front of it and of every ancestor.
-gdi::Region ShownPart(const Window& window, const RECT& screenRect) {
+// What shows of a region (screen coordinates) of the window's rectangle: clipped by the
+// ancestors and by the siblings in front of it and of every ancestor. Each ancestor's origin
+// is worked out once, for its client area and its children alike.
+gdi::Region ShownPart(const Window& window, gdi::Region region) {
     if (!window.IsVisibleOnScreen()) {
         return gdi::Region();
     }
-    gdi::Region region(screenRect);
-    for (const Window* ancestor = window.parent; ancestor != nullptr; ancestor = ancestor->parent) {
-        region.Intersect(ClientOnScreen(*ancestor));
+    for (const Window* node = &window; node->parent != nullptr && !region.IsEmpty();
+         node = node->parent) {
+        const Window& parent = *node->parent;
+        const POINT origin = parent.ScreenOrigin();
+        region.Intersect(Offset(parent.ClientRect(), origin));
+        SubtractShownWindows(region, parent.children, IndexIn(parent.children, node), origin);
     }
-    for (const Window* node = &window; node->parent != nullptr; node = node->parent) {
-        const auto& siblings = node->parent->children;
-        SubtractShownWindows(region, siblings, IndexIn(siblings, node),
-                             node->parent->ScreenOrigin());
-    }
+    return region;
+}
+
+// What shows of a part of the window's client area (client coordinates), in screen
+// coordinates: its own children cover it too.
+gdi::Region VisiblePart(const Window& window, gdi::Region client) {
+    const POINT origin = window.ScreenOrigin();
+    client.Intersect(window.ClientRect());
+    client.Offset(origin.x, origin.y);
+    gdi::Region region = ShownPart(window, std::move(client));
+    SubtractShownWindows(region, window.children, window.children.size(), origin);
     return region;
 }
 
@@ -90,11 +100,7 @@ Window* FindToPaint(Window& window, HWND filter) {
         window.frameDirty = false;
     }
     if (eligible && !window.update.IsEmpty()) {
-        gdi::Region shown = VisibleRegion(window);
-        POINT origin = window.ScreenOrigin();
-        shown.Offset(-origin.x, -origin.y);
-        shown.Intersect(window.update);
-        if (!shown.IsEmpty()) {
+        if (!VisiblePart(window, window.update).IsEmpty()) {
             return &window;
         }
         Validate(window, nullptr);
@@ -119,16 +125,18 @@ RECT ScreenArea(const Window& window) {
 }
 
 gdi::Region VisibleRegion(const Window& window) {
-    gdi::Region region = ShownPart(window, ClientOnScreen(window));
-    SubtractShownWindows(region, window.children, window.children.size(), window.ScreenOrigin());
-    return region;
+    return VisiblePart(window, gdi::Region(window.ClientRect()));
+}
+
+gdi::Region VisibleRegion(const Window& window, const gdi::Region& client) {
+    return VisiblePart(window, client);
 }
 
 gdi::Region FrameRegion(const Window& window) {
     if (!window.HasFrame()) {
         return gdi::Region();
     }
-    gdi::Region region = ShownPart(window, FrameOnScreen(window));
+    gdi::Region region = ShownPart(window, gdi::Region(FrameOnScreen(window)));
     region.Subtract(ClientOnScreen(window));
     return region;
 }

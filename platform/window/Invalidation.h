@@ -14,6 +14,10 @@ enum class Erase { No, Yes };
 RECT ScreenArea(const Window& window);
 // The pixels the window's client area shows, in screen coordinates.
 gdi::Region VisibleRegion(const Window& window);
+// The pixels of part of the client area (client coordinates) that show, in screen
+// coordinates: the screen pixels a DC of the window limited to that part may draw. Cheaper
+// than the whole visible region when the part is small.
+gdi::Region VisibleRegion(const Window& window, const gdi::Region& client);
 // The pixels the window's frame (border and scroll bars) shows, in screen coordinates.
 gdi::Region FrameRegion(const Window& window);
 

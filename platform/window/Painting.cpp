@@ -34,15 +34,6 @@ gdi::Region ClientRegion(const Window& window, const RECT* rect) {
     return region;
 }
 
-// The screen pixels a DC of the window may draw: what shows, limited to `client`.
-gdi::Region DrawableRegion(const Window& window, const gdi::Region& client) {
-    gdi::Region region = client;
-    POINT origin = window.ScreenOrigin();
-    region.Offset(origin.x, origin.y);
-    region.Intersect(VisibleRegion(window));
-    return region;
-}
-
 HDC OpenDC(const Window& window, const gdi::Region& screenClip) {
     HDC dc = gdi::CreateSurfaceDC(display::Current().Pixels(), window.ScreenOrigin(), screenClip);
     OpenDCs()[dc] = window.handle;
@@ -147,7 +138,7 @@ void ScrollChildren(Window& window, const RECT* scroll, int dx, int dy) {
 // The background of an update region that asked for erasing, before its owner reads it.
 void EraseIfPending(Window& window, const gdi::Region& update) {
     if (window.erasePending && !update.IsEmpty()) {
-        window.erasePending = !EraseBackground(window, DrawableRegion(window, update));
+        window.erasePending = !EraseBackground(window, VisibleRegion(window, update));
     }
 }
 
@@ -268,7 +259,7 @@ HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
     if (window->frameDirty) {
         DrawFrame(*window);
     }
-    gdi::Region screenClip = DrawableRegion(*window, window->update);
+    gdi::Region screenClip = VisibleRegion(*window, window->update);
     bool erase = window->erasePending;
     Validate(*window, nullptr);
     *paint = PAINTSTRUCT{};
@@ -298,7 +289,7 @@ HDC GetDC(HWND handle) {
     }
     gdi::Region screenClip = handle == nullptr
                                  ? gdi::Region(ScreenArea(*window))
-                                 : DrawableRegion(*window, gdi::Region(window->ClientRect()));
+                                 : VisibleRegion(*window, gdi::Region(window->ClientRect()));
     return OpenDC(*window, screenClip);
 }
 
@@ -340,7 +331,7 @@ int ScrollWindowEx(HWND handle, int dx, int dy, const RECT* scroll, const RECT* 
         area.Intersect(*clip);
     }
     POINT origin = window->ScreenOrigin();
-    gdi::Region source = DrawableRegion(*window, area);
+    gdi::Region source = VisibleRegion(*window, area);
     gdi::Region destination = source;
     destination.Offset(dx, dy);
     destination.Intersect(source);

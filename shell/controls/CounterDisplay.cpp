@@ -161,7 +161,8 @@ void CCounterDisplay::Draw(HDC dc, HDC, const RECT& client, const RECT& update) 
     RECT area = shell::controls::Intersection(client, update);
     FillRect(dc, &area, background_);
     COLORREF previousText = SetTextColor(dc, RGB(0, 0, 0));
-    COLORREF previousBack = SetBkColor(dc, kBackground);
+    // The area is filled already: the glyphs go straight onto it, not onto a second fill.
+    int previousMode = SetBkMode(dc, TRANSPARENT);
     MoveToEx(dc, 0, 0, nullptr);
     LineTo(dc, client.right, 0);
     HGDIOBJ previousFont = SelectObject(dc, font_);
@@ -172,6 +173,6 @@ void CCounterDisplay::Draw(HDC dc, HDC, const RECT& client, const RECT& update) 
                 client.top + (client.bottom - client.top - size.cy) / 2, ETO_CLIPPED, &area,
                 shown_.c_str(), static_cast<UINT>(length), nullptr);
     SelectObject(dc, previousFont);
-    SetBkColor(dc, previousBack);
+    SetBkMode(dc, previousMode);
     SetTextColor(dc, previousText);
 }

@@ -250,6 +250,33 @@ TEST(BlendMask, WeighsTheColourByCoverage) {
     EXPECT_EQ(canvas.At(0, 1), RGB(255, 255, 255)) << "only one row was asked for";
 }
 
+// Every weight over backgrounds whose channels differ, each channel against the rounded
+// weighted mean: red, green and blue are worked out together, so one channel spilling into
+// another or a rounding off by one shows here.
+TEST(BlendMask, EveryWeightGivesTheRoundedMeanInEachChannel) {
+    const COLORREF colours[][2] = {{RGB(0, 0, 0), RGB(255, 255, 255)},
+                                   {RGB(255, 255, 255), RGB(0, 0, 0)},
+                                   {RGB(255, 0, 128), RGB(0, 255, 1)},
+                                   {RGB(17, 200, 255), RGB(254, 3, 0)}};
+    std::uint8_t coverage[256];
+    for (int weight = 0; weight < 256; ++weight) {
+        coverage[weight] = static_cast<std::uint8_t>(weight);
+    }
+    auto mean = [](int over, int under, int weight) {
+        return (over * weight + under * (255 - weight) + 127) / 255;
+    };
+    for (const auto& [text, background] : colours) {
+        Canvas canvas(256, 1, background);
+        platform::gdi::FromHandle(canvas.Dc())->BlendMask(0, 0, 256, 1, coverage, 256, text);
+        for (int weight = 0; weight < 256; ++weight) {
+            const COLORREF expected = RGB(mean(GetRValue(text), GetRValue(background), weight),
+                                          mean(GetGValue(text), GetGValue(background), weight),
+                                          mean(GetBValue(text), GetBValue(background), weight));
+            ASSERT_EQ(canvas.At(weight, 0), expected) << "weight " << weight;
+        }
+    }
+}
+
 TEST(OneBitTarget, ColoursBecomeBlackOrWhiteByBrightness) {
     const HBITMAP mask = CreateBitmap(4, 1, 1, 1, nullptr);
     const HDC dc = CreateCompatibleDC(nullptr);
