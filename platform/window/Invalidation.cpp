@@ -1,5 +1,6 @@
 #include "platform/window/Invalidation.h"
 
+#include "platform/window/NonClient.h"
 #include "platform/window/WindowManager.h"
 
 namespace platform::window {
@@ -93,11 +94,12 @@ Window* FindToPaint(Window& window, HWND filter) {
         return nullptr;
     }
     bool eligible = filter == nullptr || window.handle == filter;
-    if (eligible && window.frameDirty) {
+    if (eligible && FrameNeedsDrawing(window)) {
         if (!FrameRegion(window).IsEmpty()) {
             return &window;
         }
         window.frameDirty = false;
+        window.barsChanged = false;
     }
     if (eligible && !window.update.IsEmpty()) {
         if (!VisiblePart(window, window.update).IsEmpty()) {

@@ -193,7 +193,7 @@ BOOL UpdateWindow(HWND handle) {
     if (window == nullptr) {
         return FALSE;
     }
-    if ((!window->update.IsEmpty() || window->frameDirty) && window->IsVisibleOnScreen()) {
+    if ((!window->update.IsEmpty() || FrameNeedsDrawing(*window)) && window->IsVisibleOnScreen()) {
         Send(*window, WM_PAINT, 0, 0);
     }
     return TRUE;
@@ -256,9 +256,10 @@ HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
     if (window == nullptr || paint == nullptr) {
         return nullptr;
     }
-    if (window->frameDirty) {
+    if (FrameNeedsDrawing(*window)) {
         DrawFrame(*window);
     }
+    window->barsChanged = false;
     gdi::Region screenClip = VisibleRegion(*window, window->update);
     bool erase = window->erasePending;
     Validate(*window, nullptr);

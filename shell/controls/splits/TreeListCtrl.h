@@ -166,6 +166,8 @@ private:
     RECT drawnRect_{};
     // The DC's saved state while the tree draws the row without its label (0: none saved).
     int hiddenLabel_ = 0;
+    // The tree's images, read once per paint.
+    HIMAGELIST images_ = nullptr;
     bool layingOut_ = false;
     bool layoutAgain_ = false;
     bool dragAccepted_ = false;

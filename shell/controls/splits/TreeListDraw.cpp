@@ -27,6 +27,7 @@ LRESULT CTreeListCtrl::OnCustomDraw(NMTVCUSTOMDRAW& draw) {
     case CDDS_PREPAINT:
         // The whole tree is drawn shifted by the sideways scroll position.
         SetViewportOrgEx(stage.hdc, offset_, 0, nullptr);
+        images_ = NormalImages(Tree());
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT: {
         drawnState_ = stage.uItemState;
@@ -55,7 +56,7 @@ LRESULT CTreeListCtrl::OnCustomDraw(NMTVCUSTOMDRAW& draw) {
 // A selected row is filled with the highlight; without images every row is filled, so
 // that the tree's label never shows under the cell of column 0.
 bool CTreeListCtrl::FillsRow() const {
-    return (drawnState_ & CDIS_SELECTED) != 0 || NormalImages(Tree()) == nullptr;
+    return (drawnState_ & CDIS_SELECTED) != 0 || images_ == nullptr;
 }
 
 // The highlight spans the row from the label to the last column, so that the other cells'
@@ -66,10 +67,9 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
     auto found = rows_.find(node);
     bool selected = (drawnState_ & CDIS_SELECTED) != 0;
     bool focused = (drawnState_ & CDIS_FOCUS) != 0;
-    HIMAGELIST images = NormalImages(Tree());
     RECT rowRect = drawnRect_;
     rowRect.right = std::max(rowRect.right, static_cast<LONG>(totalWidth_));
-    if (focused && images != nullptr) {
+    if (focused && images_ != nullptr) {
         RECT focus = rowRect;
         focus.left = 1;
         DrawFocusRect(dc, &focus);
@@ -101,14 +101,13 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
 void CTreeListCtrl::DrawCell(HDC dc, const CellData& cell, std::size_t column, RECT rect,
                              COLORREF colour) {
     if ((cell.mask & TLCF_IMAGE) != 0) {
-        HIMAGELIST images = NormalImages(Tree());
         int width = 0;
         int height = 0;
-        if (ImageList_GetIconSize(images, &width, &height)) {
+        if (ImageList_GetIconSize(images_, &width, &height)) {
             int saved = SaveDC(dc);
             IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
             int top = rect.top + (rect.bottom - rect.top - height) / 2;
-            ImageList_Draw(images, static_cast<int>(cell.image), dc, rect.left, top,
+            ImageList_Draw(images_, static_cast<int>(cell.image), dc, rect.left, top,
                            ILD_TRANSPARENT);
             RestoreDC(dc, saved);
             rect.left += width;
