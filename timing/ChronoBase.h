@@ -68,6 +68,10 @@ public:
     virtual void StartTogether(Time reading);
     // A reading of the clock source that every timer's start reference is taken from.
     Time ReadClock();
+    // The engine's look at every timer once a second: a count-down checks whether it ran
+    // out, a clock its alarms; a chronometer has nothing to do. Dispatched by the timer's
+    // own class, so that a count-down being edited is still a count-down.
+    virtual void OnEngineTick() {}
 
     // The steps: each receives the current state and returns the new one.
     virtual ChronoState DoStart(ChronoState state);

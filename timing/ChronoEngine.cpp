@@ -12,29 +12,17 @@
 
 PACELOT_DEFINE_CLASS(ChronoEngine, Object, "1C651C73-FF34-48E1-9E68-EE6A68A2B210")
 
-namespace {
-
-// Every timer, in ascending identifier order, held apart from the table so that a host which
-// adds or removes timers while one of them is served does not disturb the walk.
-std::vector<InterfacePtr<ChronoBase>> Snapshot(IDictionary& timers) {
-    std::vector<InterfacePtr<ChronoBase>> all;
-    InterfacePtr<IEnumerator> walk = timers.GetEnumerator();
-    while (walk->MoveNext()) {
-        all.push_back(ClassCast<ChronoBase>(walk->Current()));
-    }
-    return all;
-}
-
-} // namespace
+namespace {} // namespace
 
 ChronoEngine::ChronoEngine() : timers_(Dictionary::Create()) {}
 
 // The timers let go of the host's interfaces, which hold the host's pages alive.
 ChronoEngine::~ChronoEngine() {
-    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
+    for (InterfacePtr<ChronoBase>& timer : Snapshot()) {
         timer->Dispose();
     }
     timers_->Clear();
+    inOrder_.clear();
 }
 
 // ---- Commands
@@ -123,7 +111,7 @@ void ChronoEngine::SplitTimer(LONG id) {
 
 void ChronoEngine::StartAll() {
     std::vector<InterfacePtr<ChronoBase>> starting;
-    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
+    for (InterfacePtr<ChronoBase>& timer : Snapshot()) {
         if (timer->CanStartTogether()) {
             starting.push_back(timer);
         }
@@ -143,7 +131,7 @@ void ChronoEngine::StartAll() {
 }
 
 bool ChronoEngine::CanStartAll() {
-    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
+    for (InterfacePtr<ChronoBase>& timer : Snapshot()) {
         if (timer->CanStartTogether()) {
             return true;
         }
@@ -174,6 +162,8 @@ LONG ChronoEngine::CreateTimer(LONG kind, ITimer* hostTimer, IGuiCounterLabel* c
         return -1;
     }
     timers_->Add(Box(lastId_), timer);
+    // Identifiers only grow, so the new timer goes last.
+    inOrder_.push_back(timer);
     return lastId_;
 }
 
@@ -238,6 +228,7 @@ void ChronoEngine::Remove(LONG id) {
     }
     timer->Dispose();
     timers_->Remove(key);
+    std::erase(inOrder_, timer);
 }
 
 LONG ChronoEngine::CurrentId() {
@@ -263,20 +254,18 @@ InterfacePtr<ChronoBase> ChronoEngine::Get(LONG id) {
     return TryClassCast<ChronoBase>(timers_->Item(Box(id)));
 }
 
+std::vector<InterfacePtr<ChronoBase>> ChronoEngine::Snapshot() const {
+    return inOrder_;
+}
+
 InterfacePtr<IEnumerator> ChronoEngine::Timers() {
     return timers_->GetEnumerator();
 }
 
-// The kinds are told by the type registry, not by GetKind: a count-down being edited is still
-// a count-down.
+// Each timer's own class decides what its tick does (not GetKind: a count-down being edited
+// is still a count-down), without a type test per timer.
 void ChronoEngine::Tick() {
-    for (InterfacePtr<ChronoBase>& timer : Snapshot(*timers_)) {
-        if (InterfacePtr<CountDown> countDown = TryClassCast<CountDown>(timer);
-            !countDown.IsEmpty()) {
-            countDown->CheckExpiry();
-        } else if (InterfacePtr<SimpleWatch> clock = TryClassCast<SimpleWatch>(timer);
-                   !clock.IsEmpty()) {
-            clock->CheckAlarms();
-        }
+    for (InterfacePtr<ChronoBase>& timer : Snapshot()) {
+        timer->OnEngineTick();
     }
 }

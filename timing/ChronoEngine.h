@@ -7,6 +7,8 @@
 #include "collections/DictionaryInterfaces.h"
 #include "timing/ChronoBase.h"
 
+#include <vector>
+
 class ChronoEngine : public Object {
     PACELOT_OBJECT(ChronoEngine)
 public:
@@ -74,7 +76,14 @@ private:
                                        IGuiMenu* menu, IGuiSplitList* splitList,
                                        IGuiAlarm* alarmPresenter);
 
+    // Every timer, in ascending identifier order, held apart from the table so that a host
+    // which adds or removes timers while one of them is served does not disturb the walk.
+    std::vector<InterfacePtr<ChronoBase>> Snapshot() const;
+
     InterfacePtr<IDictionary> timers_;
+    // The same timers in identifier order, already of their class: the walks over all of
+    // them (the tick, Start all) need no enumerator and no cast per timer.
+    std::vector<InterfacePtr<ChronoBase>> inOrder_;
     LONG currentId_ = noTimer;
     LONG lastId_ = 1; // the first timer gets 2
 };

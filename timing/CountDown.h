@@ -39,6 +39,7 @@ public:
     void LeaveEdit();
     // Once a second: a run that has reached zero stops and raises its alarm.
     void CheckExpiry();
+    void OnEngineTick() override { CheckExpiry(); }
 
 private:
     void ShowExpiredCommands();

@@ -31,6 +31,7 @@ public:
     // time; when the time of day goes back (the day turned, or the clock was set back) the
     // pending alarms go off and then all are re-armed.
     void CheckAlarms();
+    void OnEngineTick() override { CheckAlarms(); }
 
 private:
     void GoOff(Alarm& alarm);

@@ -15,28 +15,24 @@ RECT ClientOnScreen(const Window& window) {
     return Offset(window.ClientRect(), window.ScreenOrigin());
 }
 
-std::size_t IndexIn(const std::vector<Window*>& siblings, const Window* window) {
-    std::size_t index = 0;
-    while (siblings[index] != window) {
-        ++index;
-    }
-    return index;
-}
-
 RECT FrameOnScreen(const Window& window) {
     return Offset(RECT{0, 0, window.Width(), window.Height()}, window.FrameOrigin());
 }
 
-// The first count of a parent's children that are shown leave the region; the parent's
-// client area starts at parentOrigin on the screen, worked out once for all of them.
+// A parent's children in front of `stop` (all of them when it is null) that are shown leave
+// the region; the parent's client area starts at parentOrigin on the screen, worked out once
+// for all of them. One pass, a hidden child (a page per athlete, all but one hidden) costs a
+// test.
 void SubtractShownWindows(gdi::Region& region, const std::vector<Window*>& windows,
-                          std::size_t count, POINT parentOrigin) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const Window& sibling = *windows[i];
-        if (sibling.IsShown()) {
-            POINT origin{gdi::AddCoordinates(parentOrigin.x, sibling.rect.left),
-                         gdi::AddCoordinates(parentOrigin.y, sibling.rect.top)};
-            region.Subtract(Offset(RECT{0, 0, sibling.Width(), sibling.Height()}, origin));
+                          const Window* stop, POINT parentOrigin) {
+    for (const Window* sibling : windows) {
+        if (sibling == stop || region.IsEmpty()) {
+            return;
+        }
+        if (sibling->IsShown()) {
+            POINT origin{gdi::AddCoordinates(parentOrigin.x, sibling->rect.left),
+                         gdi::AddCoordinates(parentOrigin.y, sibling->rect.top)};
+            region.Subtract(Offset(RECT{0, 0, sibling->Width(), sibling->Height()}, origin));
         }
     }
 }
@@ -53,7 +49,7 @@ gdi::Region ShownPart(const Window& window, gdi::Region region) {
         const Window& parent = *node->parent;
         const POINT origin = parent.ScreenOrigin();
         region.Intersect(Offset(parent.ClientRect(), origin));
-        SubtractShownWindows(region, parent.children, IndexIn(parent.children, node), origin);
+        SubtractShownWindows(region, parent.children, node, origin);
     }
     return region;
 }
@@ -65,7 +61,7 @@ gdi::Region VisiblePart(const Window& window, gdi::Region client) {
     client.Intersect(window.ClientRect());
     client.Offset(origin.x, origin.y);
     gdi::Region region = ShownPart(window, std::move(client));
-    SubtractShownWindows(region, window.children, window.children.size(), origin);
+    SubtractShownWindows(region, window.children, nullptr, origin);
     return region;
 }
 

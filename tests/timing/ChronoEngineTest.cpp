@@ -245,6 +245,31 @@ TEST_F(ChronoEngineTest, TickServesCountDownsAndClocksInIdentifierOrder) {
     EXPECT_EQ(Log({"Raise"}), Lines{});
 }
 
+// The tick and Start all walk the engine's timers in order; a removed timer leaves that walk
+// with the table, and one made later joins it.
+TEST_F(ChronoEngineTest, RemovedTimersAreNeitherTickedNorStartedTogether) {
+    auto runningCountDown = [&](LONG code) {
+        LONG id = AddPage(TimerKind::CountDown);
+        engine_->Key(1);
+        engine_->Key(EditKey::Confirm);
+        ClassCast<CountDown>(engine_->Current())->SetAlarmCode(code);
+        engine_->StartPause();
+        return id;
+    };
+    LONG first = runningCountDown(10);
+    runningCountDown(20);
+    LONG stopped = Create(TimerKind::Chronometer);
+    EXPECT_TRUE(engine_->CanStartAll());
+    engine_->Remove(first);
+    engine_->Remove(stopped);
+    EXPECT_FALSE(engine_->CanStartAll()) << "the only timer Start all could start is gone";
+    runningCountDown(30);
+    Log();
+    Advance(1'000);
+    engine_->Tick();
+    EXPECT_EQ(Log({"Raise"}), (Lines{"Raise 20 none", "Raise 30 none"}));
+}
+
 TEST_F(ChronoEngineTest, HostMayCloseTimersWhileAnAlarmIsRaised) {
     LONG first = AddPage(TimerKind::CountDown);
     engine_->ToggleEdit();
