@@ -25,11 +25,7 @@ InterfacePtr<ResourceManager>& Current() {
 
 // The stored language id, or an empty string when the key or the value cannot be read.
 String StoredLanguageId() {
-    try {
-        return ApplicationSettings::OpenKey()->GetString(LanguageSetting);
-    } catch (const ThrownException&) {
-        return String();
-    }
+    return ApplicationSettings::ReadString(LanguageSetting, String());
 }
 
 String DeviceLanguageId() {

@@ -81,6 +81,7 @@ int CApplication::RunMainWindow(LPCWSTR, int) {
     // Told over the frame, and only while it is there.
     pump.SetIdleAction([&] {
         if (HWND window = frame->Window()) {
+            frame->WriteHeldChanges();
             RunDroppingExceptions("CSettingsWarnings::ShowNew", [&] { warnings.ShowNew(window); });
         }
     });

@@ -102,6 +102,9 @@ public:
     std::size_t AlarmsWaiting() const { return alarms_.size(); }
     SessionStore& Store() const { return *store_; }
     LONGLONG SessionId() const { return sessionId_; }
+    // Writes what the start held back (SessionStore::HoldWrites); the message loop calls it
+    // once idle, which is once the first frame is shown.
+    void WriteHeldChanges();
 
 private:
     CMainFrame();

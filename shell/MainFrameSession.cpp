@@ -16,6 +16,8 @@
 
 void CMainFrame::OpenSession() {
     store_ = std::make_unique<SessionStore>(&shell::StoreMessageText);
+    // The start's own changes are written once its first frame is shown (WriteHeldChanges).
+    store_->HoldWrites();
     OpenResult opened = store_->Open(SessionStore::DefaultPath());
     if (!opened.message.IsEmpty()) {
         Notice(opened.message);
@@ -68,6 +70,13 @@ void CMainFrame::TakeUpPage(const PageRecord& stored, const WallTime& now) {
         return;
     }
     page->TakeUp(*store_, stored, now);
+}
+
+void CMainFrame::WriteHeldChanges() {
+    if (store_ && store_->HoldsWrites()) {
+        store_->WriteHeld();
+        NoticeStoreFailure();
+    }
 }
 
 void CMainFrame::FinishSession() {

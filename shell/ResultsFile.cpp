@@ -3,8 +3,6 @@
 #include "system/session/SessionStore.h"
 #include "text/Box.h"
 
-#include <sstream>
-
 namespace {
 
 // Far more than a coach exports in one minute; past it something else is wrong.
@@ -33,8 +31,8 @@ ResultsFile WriteResultsFile(SessionStore& store, LONGLONG sessionId) {
     if (!SHGetSpecialFolderPathW(nullptr, folder, CSIDL_PERSONAL, FALSE)) {
         return {};
     }
-    std::ostringstream csv;
-    if (!store.ExportCsv(sessionId, csv)) {
+    std::optional<std::string> csv = store.ExportCsv(sessionId);
+    if (!csv) {
         return {false, String(folder)};
     }
     String base = BaseName(String(folder));
@@ -50,7 +48,7 @@ ResultsFile WriteResultsFile(SessionStore& store, LONGLONG sessionId) {
             }
             break;
         }
-        bool whole = WriteWhole(file, csv.str());
+        bool whole = WriteWhole(file, *csv);
         CloseHandle(file);
         if (!whole) {
             DeleteFileW(path.GetBuffer());

@@ -12,15 +12,8 @@ constexpr const char* kVariable = "XCOMPOSECACHE";
 
 // $XDG_CACHE_HOME/pacelot/compose, else ~/.cache/pacelot/compose; nothing without either.
 std::optional<std::string> CacheFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache != nullptr && cache[0] == '/') {
-        return std::string(cache) + "/pacelot/compose";
-    }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return std::string(home) + "/.cache/pacelot/compose";
-    }
-    return std::nullopt;
+    std::optional<std::string> folder = files::UserCacheFolder();
+    return folder ? std::optional<std::string>(*folder + "/compose") : std::nullopt;
 }
 
 } // namespace

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <vector>
 
 namespace platform::display {
@@ -55,7 +55,7 @@ SDL_Rect UsableArea() {
 int ChooseScale(const SDL_Rect& usable) {
     ScaleSetting setting = ReadScaleSetting(std::getenv("PACELOT_SCALE"));
     if (!setting.refusal.empty()) {
-        std::cerr << setting.refusal << std::endl;
+        std::fprintf(stderr, "%s\n", setting.refusal.c_str());
     }
     if (setting.scale) {
         return std::min(*setting.scale, ScaleFitting(usable.w, usable.h));

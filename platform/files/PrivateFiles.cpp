@@ -1,6 +1,7 @@
 #include "platform/files/PrivateFiles.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdio.h>
@@ -67,6 +68,71 @@ int MoveAside(const std::string& from, const std::string& to) {
         return EEXIST;
     }
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int ReplacePrivateFile(const std::string& path, std::string_view content) {
+    std::string temporary = path + ".XXXXXX";
+    int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno;
+    }
+    int error = 0;
+    for (std::size_t written = 0; error == 0 && written < content.size();) {
+        ssize_t count = ::write(descriptor, content.data() + written, content.size() - written);
+        if (count < 0 && errno != EINTR) {
+            error = errno;
+        }
+        written += count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    if (::close(descriptor) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+    }
+    return error;
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit) {
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> content;
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) <= limit) {
+        content.emplace(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t done = 0;
+        while (done < content->size()) {
+            ssize_t count = ::read(descriptor, content->data() + done, content->size() - done);
+            if (count <= 0 && !(count < 0 && errno == EINTR)) {
+                break;
+            }
+            done += count > 0 ? static_cast<std::size_t>(count) : 0;
+        }
+        // A file that shrank meanwhile is not read whole.
+        if (done != content->size()) {
+            content.reset();
+        }
+    }
+    ::close(descriptor);
+    return content;
+}
+
+std::optional<std::string> UserCacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] == '/') {
+        return std::string(cache) + "/pacelot";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return std::string(home) + "/.cache/pacelot";
+    }
+    return std::nullopt;
 }
 
 bool PathExists(const std::string& path) {

@@ -5,10 +5,9 @@
 #include "platform/font/FaceMatcher.h"
 #include "platform/font/ScaledFace.h"
 
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <tuple>
 
 namespace platform::font {
 
@@ -21,5 +20,11 @@ struct FaceRequest {
 
 // The face for a request, or nullptr when no font file can be found or opened.
 std::shared_ptr<ScaledFace> FaceFor(const FaceRequest& request);
+
+// Keeps the face matches in a file in the folder between starts (MatchCache), so that a
+// start with nothing changed never reads fontconfig's configuration; nothing: each run
+// asks fontconfig (the default, and what tests and the simulator use). The matches made so
+// far are forgotten.
+void KeepFaceMatchesIn(const std::optional<std::string>& folder);
 
 } // namespace platform::font

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
@@ -85,7 +86,66 @@ bool StartFontconfig() {
     return session.Started();
 }
 
+void AddAll(FcStrList* list, std::vector<std::string>& paths) {
+    while (FcChar8* path = FcStrListNext(list)) {
+        paths.emplace_back(reinterpret_cast<const char*>(path));
+    }
+    FcStrListDone(list);
+}
+
+// The user's configuration as Debian's fontconfig looks for it; absent ones count too, so
+// that making one later is a change.
+void AddUserConfiguration(std::vector<std::string>& paths) {
+    const char* home = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string configHome = config != nullptr && config[0] == '/' ? config
+                             : home != nullptr                     ? std::string(home) + "/.config"
+                                                                   : std::string();
+    if (!configHome.empty()) {
+        for (const char* name : {"/fontconfig", "/fontconfig/fonts.conf", "/fontconfig/conf.d"}) {
+            paths.push_back(configHome + name);
+        }
+    }
+    if (home != nullptr) {
+        paths.push_back(std::string(home) + "/.fonts.conf");
+        paths.push_back(std::string(home) + "/.fonts.conf.d");
+    }
+}
+
 } // namespace
+
+int FontconfigVersion() {
+    return FcGetVersion();
+}
+
+const std::vector<const char*>& MatchVariables() {
+    static const std::vector<const char*> variables = {"FONTCONFIG_FILE",
+                                                       "FONTCONFIG_PATH",
+                                                       "FONTCONFIG_SYSROOT",
+                                                       "FC_LANG",
+                                                       "LC_ALL",
+                                                       "LC_CTYPE",
+                                                       "LANG",
+                                                       "HOME",
+                                                       "XDG_CONFIG_HOME",
+                                                       "XDG_DATA_HOME",
+                                                       "XDG_CACHE_HOME"};
+    return variables;
+}
+
+std::vector<std::string> MatchDependencies() {
+    std::vector<std::string> paths;
+    if (!StartFontconfig()) {
+        return paths;
+    }
+    FcConfig* config = FcConfigGetCurrent();
+    AddAll(FcConfigGetConfigFiles(config), paths);
+    AddAll(FcConfigGetConfigDirs(config), paths);
+    AddAll(FcConfigGetFontDirs(config), paths);
+    AddAll(FcConfigGetCacheDirs(config), paths);
+    AddUserConfiguration(paths);
+    return paths;
+}
 
 std::optional<FaceFile> MatchFace(std::string_view family, Weight weight, Slant slant) {
     if (!StartFontconfig()) {

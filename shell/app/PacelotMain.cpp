@@ -2,9 +2,11 @@
 #include "shell/WinMain.h"
 
 #include "platform/display/SdlScreen.h"
+#include "platform/files/PrivateFiles.h"
+#include "platform/font/FaceCache.h"
 #include "shell/sessions/CommandLine.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace {
 
@@ -31,15 +33,19 @@ int main(int argc, char** argv) {
         SdlScreen::Open("Pacelot", SdlScreen::Drivers::Real, error, failure);
     if (!screen) {
         if (failure == SdlScreen::Failure::NoDisplay) {
-            std::cerr << "pacelot: needs a display (DISPLAY or WAYLAND_DISPLAY) and found none ("
-                      << error << "); pacelot-sim runs without one" << std::endl;
+            std::fprintf(stderr,
+                         "pacelot: needs a display (DISPLAY or WAYLAND_DISPLAY) and found none "
+                         "(%s); pacelot-sim runs without one\n",
+                         error.c_str());
         } else {
-            std::cerr << "pacelot: cannot open the window: " << error << std::endl;
+            std::fprintf(stderr, "pacelot: cannot open the window: %s\n", error.c_str());
         }
         shell::EndInstance();
         return failure == SdlScreen::Failure::NoDisplay ? kNoDisplay : 1;
     }
     platform::display::Install(screen.get());
+    // A start like the last one finds its fonts without reading fontconfig's configuration.
+    platform::font::KeepFaceMatchesIn(platform::files::UserCacheFolder());
     int exitCode = shell::RunInstance(GetModuleHandleW(nullptr));
     platform::display::Install(nullptr);
     shell::EndInstance();

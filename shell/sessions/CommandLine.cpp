@@ -10,10 +10,7 @@
 #include "system/session/TextCoding.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iostream>
-#include <ostream>
-#include <sstream>
+#include <cstdio>
 
 namespace shell {
 
@@ -91,60 +88,78 @@ std::string Text(UINT id, const String& first = String(), const String& second =
     return ToUtf8(FillMessage(ResourceManager::GetString(id), first, second));
 }
 
-void WriteHelp(std::ostream& out) {
+void WriteHelp(std::string& out) {
     for (UINT id : {IDS_CLI_USAGE, IDS_CLI_OPTION_DATA, IDS_CLI_OPTION_SESSIONS,
                     IDS_CLI_OPTION_EXPORT, IDS_CLI_OPTION_HELP}) {
-        out << Text(id) << '\n';
+        out += Text(id) + '\n';
     }
 }
 
-void WriteList(const std::vector<SessionSummary>& sessions, std::ostream& out) {
+void WriteList(const std::vector<SessionSummary>& sessions, std::string& out) {
     std::string header = Text(IDS_CLI_LIST_HEADER);
     for (char& c : header) {
         c = c == '|' ? '\t' : c;
     }
-    out << header << '\n';
+    out += header + '\n';
     std::string notEnded = Text(IDS_CLI_NOT_ENDED);
     for (const SessionSummary& session : sessions) {
-        out << session.sessionId << '\t' << csv::IsoTime(session.start) << '\t'
-            << (session.end ? csv::IsoTime(*session.end) : notEnded) << '\t' << session.athletes
-            << '\t' << session.runs << '\t' << session.splits << '\n';
+        out += std::to_string(session.sessionId) + '\t' + csv::IsoTime(session.start) + '\t' +
+               (session.end ? csv::IsoTime(*session.end) : notEnded) + '\t' +
+               std::to_string(session.athletes) + '\t' + std::to_string(session.runs) + '\t' +
+               std::to_string(session.splits) + '\n';
     }
 }
 
-int Export(SessionStore& store, const CommandLine& line, std::ostream& out, std::ostream& err) {
+// The whole of bytes as the file at path (made or emptied first); an errno value, 0 when done.
+int WriteFileWhole(const std::string& path, const std::string& bytes) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return errno != 0 ? errno : EIO;
+    }
+    bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int error = whole ? 0 : (errno != 0 ? errno : EIO);
+    if (std::fclose(file) != 0 && error == 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    return error;
+}
+
+int Export(SessionStore& store, const CommandLine& line, std::string& out, std::string& err) {
     // The whole CSV first, so that a missing session leaves no empty file behind.
-    std::ostringstream csv;
-    if (!store.ExportCsv(line.exportId, csv)) {
+    std::optional<std::string> csv = store.ExportCsv(line.exportId);
+    if (!csv) {
         String id = line.exportId == 0 ? String("last") : FromUtf8(std::to_string(line.exportId));
-        err << Text(IDS_CLI_NO_SUCH_SESSION, FromUtf8(store.Path()), id) << '\n';
+        err += Text(IDS_CLI_NO_SUCH_SESSION, FromUtf8(store.Path()), id) + '\n';
         return 1;
     }
     if (line.exportFile.empty() || line.exportFile == "-") {
-        out << csv.str();
-        return out ? 0 : 1;
+        out += *csv;
+        return 0;
     }
     String target = FromUtf8(line.exportFile);
-    errno = 0;
-    std::ofstream file(line.exportFile, std::ios::binary | std::ios::trunc);
-    file << csv.str();
-    file.close();
-    if (!file) {
-        int error = errno != 0 ? errno : EIO;
-        err << Text(IDS_CLI_CANNOT_WRITE_FILE, target, FromUtf8(platform::files::ErrorText(error)))
-            << '\n';
+    if (int error = WriteFileWhole(line.exportFile, *csv)) {
+        err +=
+            Text(IDS_CLI_CANNOT_WRITE_FILE, target, FromUtf8(platform::files::ErrorText(error))) +
+            '\n';
         return 1;
     }
-    err << Text(IDS_CLI_WRITTEN, target) << '\n';
+    err += Text(IDS_CLI_WRITTEN, target) + '\n';
     return 0;
+}
+
+// The text whole on the stream, flushed; false when it could not be written.
+bool WriteWhole(std::FILE* stream, const std::string& text) {
+    bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && whole;
 }
 
 } // namespace
 
-int RunStoreCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunStoreCommand(const CommandLine& line, std::string& out, std::string& err) {
     switch (line.action) {
     case CommandLine::Action::Invalid:
-        err << ToUtf8(line.error) << '\n';
+        err += ToUtf8(line.error) + '\n';
         return 2;
     case CommandLine::Action::Help:
         WriteHelp(out);
@@ -158,7 +173,7 @@ int RunStoreCommand(const CommandLine& line, std::ostream& out, std::ostream& er
     SessionStore store(StoreMessageText);
     OpenResult opened = store.OpenForReading(line.dataPath.value_or(SessionStore::DefaultPath()));
     if (opened.kind == OpenResult::Kind::Unavailable && !opened.message.IsEmpty()) {
-        err << ToUtf8(opened.message) << '\n';
+        err += ToUtf8(opened.message) + '\n';
         return 1;
     }
     if (line.action == CommandLine::Action::Export) {
@@ -166,7 +181,7 @@ int RunStoreCommand(const CommandLine& line, std::ostream& out, std::ostream& er
     }
     std::vector<SessionSummary> sessions = store.ListSessions();
     if (sessions.empty()) {
-        out << Text(IDS_CLI_NO_SESSIONS, FromUtf8(store.Path())) << '\n';
+        out += Text(IDS_CLI_NO_SESSIONS, FromUtf8(store.Path())) + '\n';
     } else {
         WriteList(sessions, out);
     }
@@ -182,8 +197,15 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         return std::nullopt;
     }
     ResourceManager::Reload();
-    int exitCode = RunStoreCommand(line, std::cout, std::cerr);
+    std::string out;
+    std::string err;
+    int exitCode = RunStoreCommand(line, out, err);
     ResourceManager::ReleaseCurrent();
+    // Output that did not reach its reader (a full disk, a closed pipe) is a failure.
+    if (!WriteWhole(stdout, out) && exitCode == 0) {
+        exitCode = 1;
+    }
+    WriteWhole(stderr, err);
     return exitCode;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/WinTypes.h"
 #include "text/String.h"
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +23,9 @@ struct CommandLine {
 // The arguments after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// Carries out ListSessions, Export, Help or Invalid, writing to out and err in the user's
-// language; the exit code (0 done, 1 failed, 2 wrong usage).
-int RunStoreCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
+// Carries out ListSessions, Export, Help or Invalid, adding what it has to say to out and err
+// in the user's language; the exit code (0 done, 1 failed, 2 wrong usage).
+int RunStoreCommand(const CommandLine& line, std::string& out, std::string& err);
 
 // For the program's main, before anything else: carries out a command of the line on standard
 // output and error, in the user's language, and gives its exit code; nothing when the window is

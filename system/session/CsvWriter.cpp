@@ -4,7 +4,6 @@
 #include "system/session/TextCoding.h"
 
 #include <cstdio>
-#include <ostream>
 
 namespace csv {
 
@@ -13,16 +12,17 @@ namespace {
 constexpr const char* LineEnd = "\r\n";
 constexpr const char* Header = "athlete,run,split,split time,delta,elapsed ms,wall-clock time";
 
-void WriteRow(std::ostream& out, const std::string& athlete, const RunRecord& run,
-              const SplitRecord* split) {
-    out << athlete << ',' << run.series << ',';
+void AppendRow(std::string& out, const std::string& athlete, const RunRecord& run,
+               const SplitRecord* split) {
+    out += athlete + ',' + std::to_string(run.series) + ',';
     if (split != nullptr) {
-        out << split->number << ',' << Duration(split->elapsedMs) << ',' << Duration(split->deltaMs)
-            << ',' << split->elapsedMs << ',' << IsoTime(split->takenAt);
+        out += std::to_string(split->number) + ',' + Duration(split->elapsedMs) + ',' +
+               Duration(split->deltaMs) + ',' + std::to_string(split->elapsedMs) + ',' +
+               IsoTime(split->takenAt);
     } else {
-        out << ",,,," << IsoTime(run.startedAt);
+        out += ",,,," + IsoTime(run.startedAt);
     }
-    out << LineEnd;
+    out += LineEnd;
 }
 
 } // namespace
@@ -65,19 +65,20 @@ std::string IsoTime(const WallTime& time) {
     return text;
 }
 
-void WriteSession(const SessionRecord& session, std::ostream& out) {
-    out << Header << LineEnd;
+std::string SessionText(const SessionRecord& session) {
+    std::string out = std::string(Header) + LineEnd;
     for (const PageRecord& page : session.pages) {
         std::string athlete = Field(ToUtf8(page.profile.name));
         for (const RunRecord& run : page.runs) {
             if (run.splits.empty()) {
-                WriteRow(out, athlete, run, nullptr);
+                AppendRow(out, athlete, run, nullptr);
             }
             for (const SplitRecord& split : run.splits) {
-                WriteRow(out, athlete, run, &split);
+                AppendRow(out, athlete, run, &split);
             }
         }
     }
+    return out;
 }
 
 } // namespace csv

@@ -6,7 +6,6 @@
 
 #include "system/session/SessionRecords.h"
 
-#include <iosfwd>
 #include <string>
 
 namespace csv {
@@ -20,6 +19,6 @@ std::string Duration(LONGLONG milliseconds);
 std::string IsoTime(const WallTime& time);
 
 // Every page of the session (closed ones too) in the order they were opened.
-void WriteSession(const SessionRecord& session, std::ostream& out);
+std::string SessionText(const SessionRecord& session);
 
 } // namespace csv

@@ -29,7 +29,28 @@ void BindProfile(Statement& statement, int first, const ProfileRecord& profile) 
 SessionStore::SessionStore(StoreMessageTexts texts, int busyTimeoutMs)
     : texts_(std::move(texts)), busyTimeoutMs_(busyTimeoutMs) {}
 
-SessionStore::~SessionStore() = default;
+// Changes still held when the store closes are written then rather than lost.
+SessionStore::~SessionStore() {
+    if (held_) {
+        WriteHeld();
+    }
+}
+
+void SessionStore::HoldWrites() {
+    held_ = true;
+}
+
+bool SessionStore::WriteHeld() {
+    held_ = false;
+    if (!writable_ || (pending_.empty() && !tablesWaiting_)) {
+        return true;
+    }
+    if (WritePending()) {
+        return true;
+    }
+    NoteFailure();
+    return false;
+}
 
 LONGLONG SessionStore::BeginSession(WallTime start) {
     if (!writable_) {
@@ -188,7 +209,7 @@ bool SessionStore::Apply(Change change) {
         return false;
     }
     pending_.push_back(std::move(change));
-    if (WritePending()) {
+    if (held_ || WritePending()) {
         return true;
     }
     NoteFailure();
@@ -196,6 +217,12 @@ bool SessionStore::Apply(Change change) {
 }
 
 bool SessionStore::WritePending() {
+    if (tablesWaiting_) {
+        if (!MakeCurrent(0)) {
+            return KeepError();
+        }
+        tablesWaiting_ = false;
+    }
     if (!database_.Execute("BEGIN IMMEDIATE")) {
         return KeepError();
     }

@@ -20,7 +20,6 @@
 #include "system/session/StoreMessage.h"
 
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,9 +75,20 @@ public:
 
     // Every stored session, oldest first.
     std::vector<SessionSummary> ListSessions();
-    // The session as CSV (see CsvWriter.h); sessionId 0 is the newest. False when there is no
-    // such session or it cannot be read.
-    bool ExportCsv(LONGLONG sessionId, std::ostream& out);
+    // The session as CSV (see CsvWriter.h); sessionId 0 is the newest. Nothing when there is
+    // no such session or it cannot be read.
+    std::optional<std::string> ExportCsv(LONGLONG sessionId);
+
+    // Until WriteHeld, changes wait in memory (their calls return true and give their ids)
+    // and a new, empty file gets its tables only then: each commit waits for the disk, so a
+    // start shows its first frame first and then writes its own changes (a new file's
+    // tables, the new session, its first tab) in one commit. No one can act on a window
+    // before its first frame, so no action of the user's waits with them.
+    void HoldWrites();
+    // Writes what waits, as the next change would (false when that fails: kept for the
+    // next change); the changes after it are written as they come.
+    bool WriteHeld();
+    bool HoldsWrites() const { return held_; }
 
     // The message of the run's first storage failure, once.
     std::optional<String> TakeFailureMessage();
@@ -97,6 +107,8 @@ private:
 
     void BeginOpening(const std::string& path);
     OpenResult OpenChecked();
+    // The tables of the version given (upgraded step by step) and the journal in WAL.
+    bool MakeCurrent(long version);
     OpenResult Recreate();
     void ReadNextIds();
     std::optional<SessionRecord> Load(LONGLONG sessionId, bool openPagesOnly);
@@ -107,6 +119,8 @@ private:
     std::string path_;
     bool writable_ = false;
     std::vector<Change> pending_;
+    bool held_ = false;
+    bool tablesWaiting_ = false; // an empty file of ours, made current with the first write
     LONGLONG currentSession_ = 0;
     LONGLONG nextSessionId_ = 1;
     LONGLONG nextPageId_ = 1;

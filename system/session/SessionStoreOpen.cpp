@@ -87,6 +87,7 @@ std::string SessionStore::DefaultPath() {
 void SessionStore::BeginOpening(const std::string& path) {
     database_.Close();
     pending_.clear();
+    tablesWaiting_ = false;
     writable_ = false;
     currentSession_ = 0;
     path_ = path;
@@ -140,21 +141,33 @@ OpenResult SessionStore::OpenChecked() {
     if (version > session_schema::CurrentVersion) {
         return {OpenResult::Kind::ReadOnly, Text(StoreMessage::NewerVersion, String())};
     }
+    // An empty file holds nothing of anyone's: while writes are held, its tables can wait.
+    tablesWaiting_ = held_ && version == 0 &&
+                     database_.QueryInteger("SELECT count(*) FROM sqlite_master", -1) == 0;
     database_.Open(path_, Database::Access::ReadWrite, busyTimeoutMs_);
-    // A file that is not ours (a version 0 with tables of its own) fails the upgrade and is
-    // left as it was, so WAL is turned on only after it.
-    if (!session_schema::Upgrade(database_, version)) {
+    if (!tablesWaiting_ && !MakeCurrent(version)) {
         KeepError();
         database_.Close();
         return {OpenResult::Kind::Unavailable, Text(StoreMessage::CannotOpen, CauseText())};
     }
-    // WAL lets readers (the command line) read while the program writes; FULL makes each
-    // commit survive a power cut, not only a crash.
-    database_.Execute("PRAGMA journal_mode = WAL");
+    // FULL makes each commit survive a power cut, not only a crash.
     database_.Execute("PRAGMA synchronous = FULL");
-    ReadNextIds();
+    if (!tablesWaiting_) {
+        ReadNextIds();
+    }
     writable_ = true;
     return {OpenResult::Kind::Ok, String()};
+}
+
+bool SessionStore::MakeCurrent(long version) {
+    // A file that is not ours (a version 0 with tables of its own) fails the upgrade and is
+    // left as it was, so WAL is turned on only after it.
+    if (!session_schema::Upgrade(database_, version)) {
+        return false;
+    }
+    // WAL lets readers (the command line) read while the program writes.
+    database_.Execute("PRAGMA journal_mode = WAL");
+    return true;
 }
 
 void SessionStore::ReadNextIds() {

@@ -84,7 +84,7 @@ constexpr const char* SplitsSql =
 } // namespace
 
 std::optional<SessionRecord> SessionStore::LoadInterrupted() {
-    if (!database_.IsOpen() || !writable_) {
+    if (!database_.IsOpen() || !writable_ || tablesWaiting_) {
         return std::nullopt;
     }
     LONGLONG id = 0;
@@ -180,6 +180,9 @@ std::optional<SessionRecord> SessionStore::Load(LONGLONG sessionId, bool openPag
 
 std::vector<SessionSummary> SessionStore::ListSessions() {
     std::vector<SessionSummary> sessions;
+    if (held_) {
+        WriteHeld();
+    }
     if (!database_.IsOpen()) {
         return sessions;
     }
@@ -201,17 +204,19 @@ std::vector<SessionSummary> SessionStore::ListSessions() {
     return sessions;
 }
 
-bool SessionStore::ExportCsv(LONGLONG sessionId, std::ostream& out) {
+std::optional<std::string> SessionStore::ExportCsv(LONGLONG sessionId) {
+    if (held_) {
+        WriteHeld();
+    }
     if (!database_.IsOpen()) {
-        return false;
+        return std::nullopt;
     }
     if (sessionId == 0) {
         sessionId = database_.QueryInteger("SELECT coalesce(max(id), 0) FROM session", 0);
     }
     std::optional<SessionRecord> session = Load(sessionId, false);
     if (!session) {
-        return false;
+        return std::nullopt;
     }
-    csv::WriteSession(*session, out);
-    return static_cast<bool>(out);
+    return csv::SessionText(*session);
 }

@@ -17,11 +17,8 @@ constexpr const WCHAR* LanguageSetting = u"LangID";
 // has a module), so that Ok on an untouched list keeps the language instead of switching to
 // English.
 String StoredChoice() {
-    try {
-        return ApplicationSettings::OpenKey()->GetString(LanguageSetting);
-    } catch (const ThrownException&) {
-        return ResourceManager::GetString(resources::LanguageIdString);
-    }
+    return ApplicationSettings::ReadString(LanguageSetting,
+                                           ResourceManager::GetString(resources::LanguageIdString));
 }
 
 } // namespace

@@ -69,3 +69,29 @@ TEST(PrivateFiles, MovesAsideWithoutEverReplacingAFile) {
 }
 
 } // namespace
+
+TEST(PrivateFiles, ReplacesAFileWholeForTheOwnerAloneAndLeavesNoTemporaryBehind) {
+    TempFolder folder;
+    const fs::path path = folder / "kept";
+    EXPECT_EQ(files::ReplacePrivateFile(path.string(), "first"), 0);
+    EXPECT_EQ(ReadText(path), "first");
+    EXPECT_EQ(Mode(path), OwnerReadWrite);
+    EXPECT_EQ(files::ReplacePrivateFile(path.string(), "second, longer"), 0);
+    EXPECT_EQ(ReadText(path), "second, longer");
+    EXPECT_EQ(files::ReplacePrivateFile((folder / "missing" / "kept").string(), "x"), ENOENT);
+    fs::create_directory(folder / "taken");
+    WriteText(folder / "taken" / "inside", "");
+    EXPECT_NE(files::ReplacePrivateFile((folder / "taken").string(), "x"), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(PrivateFiles, ReadsASmallRegularFileWholeAndNothingElse) {
+    TempFolder folder;
+    WriteText(folder / "small", "line one\nline two\n");
+    EXPECT_EQ(files::ReadSmallFile((folder / "small").string(), 18), "line one\nline two\n");
+    EXPECT_EQ(files::ReadSmallFile((folder / "small").string(), 17), std::nullopt);
+    WriteText(folder / "empty", "");
+    EXPECT_EQ(files::ReadSmallFile((folder / "empty").string(), 10), "");
+    EXPECT_EQ(files::ReadSmallFile((folder / "missing").string(), 10), std::nullopt);
+    EXPECT_EQ(files::ReadSmallFile(folder.Path().string(), 1 << 20), std::nullopt);
+}

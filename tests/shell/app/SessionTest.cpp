@@ -15,7 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -34,9 +35,9 @@ protected:
     }
     static LONGLONG Shown(int page) { return Timer(page)->GetTime().GetTotalMilliseconds(); }
     static std::string Csv() {
-        std::ostringstream out;
-        EXPECT_TRUE(Frame().Store().ExportCsv(Frame().SessionId(), out));
-        return out.str();
+        std::optional<std::string> csv = Frame().Store().ExportCsv(Frame().SessionId());
+        EXPECT_TRUE(csv);
+        return csv.value_or("");
     }
     static std::u16string Text(UINT id) {
         String text = ResourceManager::GetString(id);
@@ -273,6 +274,27 @@ TEST_F(ExportTest, AFolderThatCannotBeWrittenIsNamedInTheMessage) {
     ASSERT_EQ(boxes.size(), 1u);
     std::u16string failed = Text(IDS_EXPORT_FAILED);
     EXPECT_EQ(boxes[0].text, failed.replace(failed.find(u"{0}"), 3, u"/proc"));
+}
+
+// A start holds its own changes (the new session, its first tab) until its first frame is
+// shown, then writes them at once: another program sees them from then on.
+TEST_F(SessionTest, TheStartsOwnChangesAreWrittenOnceItsFirstFrameIsShown) {
+    script.Call([this] {
+        EXPECT_FALSE(Frame().Store().HoldsWrites());
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(DataPath().c_str(), &other, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(other,
+                           "SELECT count(*) FROM page JOIN session ON session.id = "
+                           "session_id WHERE end_utc IS NULL",
+                           -1, &count, nullptr);
+        ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+        sqlite3_finalize(count);
+        sqlite3_close(other);
+    });
+    EXPECT_EQ(Run(), 0);
 }
 
 // A database another program holds locked: the first action that cannot be written is told,

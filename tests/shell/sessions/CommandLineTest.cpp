@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 using platform::testing::ReadText;
 using platform::testing::TempFolder;
@@ -79,23 +79,22 @@ protected:
     }
     int Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--data", Path()});
-        out_.str("");
-        err_.str("");
+        out_.clear();
+        err_.clear();
         return shell::RunStoreCommand(shell::ParseCommandLine(arguments), out_, err_);
     }
 
     TempFolder folder_;
-    std::ostringstream out_;
-    std::ostringstream err_;
+    std::string out_;
+    std::string err_;
 };
 
 TEST_F(StoreCommand, ListsEverySessionWithItsCounts) {
     Record();
     EXPECT_EQ(Run({"--sessions"}), 0);
-    EXPECT_EQ(out_.str(),
-              "id\tstart\tend\tathletes\truns\tsplits\n"
-              "1\t2026-01-05T08:00:00.000+01:00\t2026-01-05T08:01:00.000+01:00\t1\t1\t1\n"
-              "2\t2026-01-05T09:00:00.000+01:00\tnot ended\t0\t0\t0\n");
+    EXPECT_EQ(out_, "id\tstart\tend\tathletes\truns\tsplits\n"
+                    "1\t2026-01-05T08:00:00.000+01:00\t2026-01-05T08:01:00.000+01:00\t1\t1\t1\n"
+                    "2\t2026-01-05T09:00:00.000+01:00\tnot ended\t0\t0\t0\n");
 }
 
 TEST_F(StoreCommand, ExportsToAFileOrToStandardOutput) {
@@ -104,36 +103,35 @@ TEST_F(StoreCommand, ExportsToAFileOrToStandardOutput) {
                             "\"Zoé, B\",1,1,00:00:01.50,00:00:01.50,1500,"
                             "2026-01-05T08:00:02.500+01:00\r\n";
     EXPECT_EQ(Run({"--export", "1", "-"}), 0);
-    EXPECT_EQ(out_.str(), csv);
+    EXPECT_EQ(out_, csv);
     std::string file = (folder_ / "out.csv").string();
     EXPECT_EQ(Run({"--export", "1", file}), 0);
     EXPECT_EQ(ReadText(file), csv);
-    EXPECT_EQ(err_.str(), "Session written to " + file + ".\n");
+    EXPECT_EQ(err_, "Session written to " + file + ".\n");
 }
 
 TEST_F(StoreCommand, RefusesWhatItCannotDoWithoutTouchingTheStore) {
     EXPECT_EQ(Run({"--sessions"}), 0);
-    EXPECT_EQ(out_.str(), "No session is recorded in " + Path() + ".\n");
+    EXPECT_EQ(out_, "No session is recorded in " + Path() + ".\n");
     EXPECT_FALSE(std::filesystem::exists(Path())) << "listing makes no file";
     Record();
     std::string before = ReadText(Path());
     EXPECT_EQ(Run({"--export", "7", (folder_ / "x.csv").string()}), 1);
-    EXPECT_EQ(err_.str(), "There is no session 7 in " + Path() + ".\n");
+    EXPECT_EQ(err_, "There is no session 7 in " + Path() + ".\n");
     EXPECT_FALSE(std::filesystem::exists(folder_ / "x.csv"));
     EXPECT_EQ(Run({"--export", "1", (folder_ / "missing" / "x.csv").string()}), 1);
-    EXPECT_EQ(err_.str(), "Cannot write " + (folder_ / "missing" / "x.csv").string() +
-                              ": No such file or directory.\n");
+    EXPECT_EQ(err_, "Cannot write " + (folder_ / "missing" / "x.csv").string() +
+                        ": No such file or directory.\n");
     EXPECT_EQ(Run({"--frobnicate"}), 2);
-    EXPECT_EQ(err_.str(), "Unknown option: --frobnicate. pacelot --help lists the options.\n");
+    EXPECT_EQ(err_, "Unknown option: --frobnicate. pacelot --help lists the options.\n");
     EXPECT_EQ(Run({"--export", "abc", "-"}), 2);
-    EXPECT_EQ(err_.str(), "Unexpected argument: -. pacelot --help lists the options.\n");
+    EXPECT_EQ(err_, "Unexpected argument: -. pacelot --help lists the options.\n");
     EXPECT_TRUE(ReadText(Path()) == before);
 
     platform::testing::WriteText(Path(), "not a database");
     EXPECT_EQ(Run({"--sessions"}), 1);
-    EXPECT_EQ(err_.str().rfind("The file of recorded sessions " + Path() + " cannot be read (", 0),
-              0u)
-        << err_.str();
+    EXPECT_EQ(err_.rfind("The file of recorded sessions " + Path() + " cannot be read (", 0), 0u)
+        << err_;
     EXPECT_EQ(ReadText(Path()), "not a database") << "a damaged file is left for the program";
 }
 
@@ -141,7 +139,7 @@ TEST_F(StoreCommand, HelpNamesEveryOption) {
     EXPECT_EQ(Run({"--help"}), 0);
     for (const char* option :
          {"--data FILE", "--sessions", "--export [ID|last] [FILE|-]", "--help"}) {
-        EXPECT_NE(out_.str().find(option), std::string::npos) << option;
+        EXPECT_NE(out_.find(option), std::string::npos) << option;
     }
 }
 

@@ -3,7 +3,8 @@
 #include "system/session/CsvWriter.h"
 #include "tests/system/session/StoreFixture.h"
 
-#include <sstream>
+#include <optional>
+#include <string>
 
 using namespace storetesting;
 
@@ -50,14 +51,14 @@ TEST_F(CsvExport, WritesEveryAthleteRunAndSplitOfTheSessionClosedPagesIncluded) 
     store->AddSplit(run, SplitRecord{2, 25000, 12660, At(35)});
     store->StartRun(anna, 1, At(40));
     store->ClosePage(zoe);
-    std::ostringstream out;
-    ASSERT_TRUE(store->ExportCsv(0, out));
-    EXPECT_EQ(out.str(), "athlete,run,split,split time,delta,elapsed ms,wall-clock time\r\n"
-                         "\"Zoé \"\"Z\"\", Groß\nB\",1,1,00:00:12.34,00:00:12.34,12340,"
-                         "2026-01-05T08:00:22.000+01:00\r\n"
-                         "\"Zoé \"\"Z\"\", Groß\nB\",1,2,00:00:25.00,00:00:12.66,25000,"
-                         "2026-01-05T08:00:35.000+01:00\r\n"
-                         "Anna,1,,,,,2026-01-05T08:00:40.000+01:00\r\n");
+    std::optional<std::string> out = store->ExportCsv(0);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(*out, "athlete,run,split,split time,delta,elapsed ms,wall-clock time\r\n"
+                    "\"Zoé \"\"Z\"\", Groß\nB\",1,1,00:00:12.34,00:00:12.34,12340,"
+                    "2026-01-05T08:00:22.000+01:00\r\n"
+                    "\"Zoé \"\"Z\"\", Groß\nB\",1,2,00:00:25.00,00:00:12.66,25000,"
+                    "2026-01-05T08:00:35.000+01:00\r\n"
+                    "Anna,1,,,,,2026-01-05T08:00:40.000+01:00\r\n");
 }
 
 TEST_F(CsvExport, ChoosesTheSessionByIdOrTheNewestAndRefusesAnUnknownOne) {
@@ -68,13 +69,13 @@ TEST_F(CsvExport, ChoosesTheSessionByIdOrTheNewestAndRefusesAnUnknownOne) {
     store->FinishSession(At(5));
     store->BeginSession(At(10));
     store->AddPage(0, 1, Profile(u"Second"));
-    std::ostringstream newest, chosen, unknown;
-    ASSERT_TRUE(store->ExportCsv(0, newest));
-    EXPECT_EQ(newest.str(), "athlete,run,split,split time,delta,elapsed ms,wall-clock time\r\n");
-    ASSERT_TRUE(store->ExportCsv(first, chosen));
-    EXPECT_NE(chosen.str().find("First,1,"), std::string::npos);
-    EXPECT_FALSE(store->ExportCsv(99, unknown));
-    EXPECT_EQ(unknown.str(), "");
+    std::optional<std::string> newest = store->ExportCsv(0);
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(*newest, "athlete,run,split,split time,delta,elapsed ms,wall-clock time\r\n");
+    std::optional<std::string> chosen = store->ExportCsv(first);
+    ASSERT_TRUE(chosen);
+    EXPECT_NE(chosen->find("First,1,"), std::string::npos);
+    EXPECT_FALSE(store->ExportCsv(99));
 }
 
 } // namespace
