@@ -85,10 +85,9 @@ void ExposeTree(Window& window, const gdi::Region& screen) {
     }
 }
 
+// The window is shown; hidden children (every page but the one in front) are passed over in
+// the loop itself, without a call each.
 Window* FindToPaint(Window& window, HWND filter) {
-    if (!window.IsShown()) {
-        return nullptr;
-    }
     bool eligible = filter == nullptr || window.handle == filter;
     if (eligible && FrameNeedsDrawing(window)) {
         if (!FrameRegion(window).IsEmpty()) {
@@ -105,6 +104,9 @@ Window* FindToPaint(Window& window, HWND filter) {
     }
     HWND childFilter = window.handle == filter ? nullptr : filter;
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
+        if (!(*it)->IsShown()) {
+            continue;
+        }
         if (Window* found = FindToPaint(**it, childFilter)) {
             return found;
         }
@@ -171,7 +173,8 @@ void Expose(const RECT& screen) {
 }
 
 Window* NextToPaint(HWND filter) {
-    return FindToPaint(Manager().Desktop(), filter);
+    Window& desktop = Manager().Desktop();
+    return desktop.IsShown() ? FindToPaint(desktop, filter) : nullptr;
 }
 
 } // namespace platform::window
