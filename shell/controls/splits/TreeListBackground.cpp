@@ -63,8 +63,8 @@ void CTreeListCtrl::PaintTree(HDC given) {
         if (SelectClipRgn(image, treeArea) != NULLREGION) {
             tree_.CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(image), 0);
             SetViewportOrgEx(image, 0, 0, nullptr);
-            SelectClipRgn(image, nullptr);
         }
+        SelectClipRgn(image, nullptr);
         HDC shown = image;
         if (picture_ != nullptr) {
             shown = combined_.Prepare(target, client.right, client.bottom);

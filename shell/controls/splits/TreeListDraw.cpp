@@ -74,6 +74,11 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
         focus.left = 1;
         DrawFocusRect(dc, &focus);
     }
+    // Every cell lies in the row's rectangle: a row painted only left of it (its tree lines)
+    // has nothing more to draw.
+    if (!RectVisible(dc, &rowRect)) {
+        return;
+    }
     if (FillsRow()) {
         Fill(dc, rowRect, selected ? GetSysColor(COLOR_HIGHLIGHT) : draw.clrTextBk);
     }
