@@ -49,8 +49,10 @@ RECT CMainFrame::PageRect(int top) const {
 
 void CMainFrame::ShowPage(CMainView& page, int top) {
     RECT rect = PageRect(top);
-    MoveWindow(page.Window(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-               TRUE);
+    // The page shown goes in front of the hidden ones (it meets no other window), so that
+    // working out what shows of its windows at every paint passes no hidden page.
+    SetWindowPos(page.Window(), HWND_TOP, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOACTIVATE);
     ShowWindow(page.Window(), SW_SHOWNORMAL);
 }
 

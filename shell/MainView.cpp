@@ -341,17 +341,11 @@ void CMainView::SetTimeCell(HTREEITEM node, int column, Time time, bool withHund
     String text = time.ToShortString(withHundredths);
     columns_.NoteTime(text);
     shell::TreeListCell cell{};
-    cell.mask = TLCF_TEXT;
+    cell.mask = TLCF_TEXT | TLCF_FORMAT;
     cell.column = column;
     cell.text = const_cast<LPWSTR>(text.GetBuffer());
+    cell.format = kCentredFormat;
     splits_.SetCell(node, cell);
-    shell::TreeListCell readBack{};
-    readBack.mask = TLCF_FORMAT;
-    readBack.column = column;
-    if (splits_.GetCell(node, readBack)) {
-        readBack.format = kCentredFormat;
-        splits_.SetCell(node, readBack);
-    }
 }
 
 // A new split (with a new series when the series' label is given) comes into view, and the

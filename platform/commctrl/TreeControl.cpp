@@ -137,6 +137,7 @@ LRESULT TreeControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return SetItem(reinterpret_cast<const TVITEMW*>(lParam));
     case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
+        ++fontsSet_;
         if (!heightSet_) {
             itemHeight_ = 0;
         }

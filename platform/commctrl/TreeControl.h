@@ -61,6 +61,10 @@ private:
     void OnVScroll(int code);
     // Rows changed from `row` down: repaint them and fix the scroll range.
     void RowsChangedFrom(std::optional<int> row);
+    // The rows from `first` to before `end` changed only left of `left` (a line of the tree
+    // that goes on further now): repaint that part of them. Whoever shifts the tree's
+    // drawing sideways shifts it leftwards, so the part still covers what changed.
+    void IndentChanged(std::optional<int> first, std::optional<int> end, int left);
     void InvalidateItem(const TreeItem& item);
 
     // Painting.
@@ -92,6 +96,7 @@ private:
     bool heightSet_ = false;
     int indent_ = 16;
     HFONT font_ = nullptr;
+    unsigned fontsSet_ = 1; // counts WM_SETFONT, so that the items' measured widths expire
     HIMAGELIST normalImages_ = nullptr;
     HIMAGELIST stateImages_ = nullptr;
     COLORREF textColour_ = static_cast<COLORREF>(-1); // -1: the system colour

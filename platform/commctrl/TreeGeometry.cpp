@@ -61,7 +61,11 @@ RECT TreeControl::RowRect(int row) {
 RECT TreeControl::LabelRect(const TreeItem& item, int row) {
     RECT rect = RowRect(row);
     rect.left = ItemLeft(item) + ImageWidth();
-    rect.right = rect.left + TextWidth(Font(), item.text) + 2 * kLabelMargin;
+    if (item.measuredFor != fontsSet_) {
+        item.textWidth = TextWidth(Font(), item.text);
+        item.measuredFor = fontsSet_;
+    }
+    rect.right = rect.left + item.textWidth + 2 * kLabelMargin;
     return rect;
 }
 

@@ -42,7 +42,6 @@ LRESULT TreeControl::InsertItem(const TVINSERTSTRUCTW* insert) {
     if (parent == nullptr) {
         return 0;
     }
-    bool parentHadChildren = !parent->children.empty();
     TreeItem* item = items_.Insert(*parent, insert->hInsertAfter, TextOf(insert->item));
     if (item == nullptr) {
         return 0;
@@ -52,13 +51,16 @@ LRESULT TreeControl::InsertItem(const TVINSERTSTRUCTW* insert) {
         UINT mask = insert->item.stateMask & ~kOwnStateBits;
         item->state = insert->item.state & mask;
     }
-    // The rows from the item's upper sibling (whose line now goes on) or its parent (whose
-    // button appears) down are drawn again.
-    const TreeItem* above = TreeItems::PreviousSibling(*item);
-    if (above == nullptr || !parentHadChildren) {
-        above = parent == items_.Root() ? item : parent;
+    // The item's row and those below it are drawn again. Above it, an upper sibling's line
+    // now goes on down to the item, which changes only the indentation left of the item in
+    // the rows from that sibling's down; a first child changes its parent's button.
+    std::optional<int> row = items_.RowOf(*item);
+    if (const TreeItem* above = TreeItems::PreviousSibling(*item)) {
+        IndentChanged(items_.RowOf(*above), row, ItemLeft(*item));
+    } else if (parent != items_.Root()) {
+        row = items_.RowOf(*parent);
     }
-    RowsChangedFrom(items_.RowOf(*above));
+    RowsChangedFrom(row);
     return reinterpret_cast<LRESULT>(item->handle);
 }
 
@@ -102,6 +104,7 @@ bool TreeControl::SetItem(const TVITEMW* record) {
     ApplyFields(*item, *record);
     if ((record->mask & TVIF_TEXT) != 0) {
         item->text = TextOf(*record);
+        item->measuredFor = 0;
     }
     if ((record->mask & TVIF_STATE) != 0) {
         UINT mask = record->stateMask & ~(TVIS_SELECTED | TVIS_FOCUSED);

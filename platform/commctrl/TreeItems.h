@@ -42,6 +42,10 @@ struct TreeItem {
     std::vector<int> rowsBefore{0}; // rowsBefore[i]: rows of children[0 .. i-1]
     std::size_t knownBefore = 0;    // rowsBefore[0 .. knownBefore] are right
     bool removing = false;          // being deleted: no longer found by its handle
+    // The text's width in the tree's font, measured once: right while measuredFor is the
+    // tree's count of fonts set (0: not measured since the text changed).
+    mutable int textWidth = 0;
+    mutable unsigned measuredFor = 0;
 };
 
 class TreeItems {

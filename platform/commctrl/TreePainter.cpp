@@ -73,7 +73,7 @@ void TreeControl::OnPaint(HDC given) {
     EndPaint(window_, &paint);
 }
 
-// Only the rows that meet the painted area are drawn and reported.
+// Only the rows that meet the painted area and the DC's clip are drawn and reported.
 void TreeControl::Paint(HDC dc, const RECT& area) {
     HGDIOBJ previousFont = SelectObject(dc, Font());
     FillWith(dc, area, BackColour());
@@ -87,7 +87,10 @@ void TreeControl::Paint(HDC dc, const RECT& area) {
         int row = topRow_ + std::max(0, static_cast<int>(area.top)) / height;
         for (TreeItem* item = items_.ItemAtRow(row); item != nullptr && row <= last; ++row) {
             HTREEITEM handle = item->handle;
-            PaintRow(dc, *item, row, answer);
+            RECT rowRect = RowRect(row);
+            if (RectVisible(dc, &rowRect)) {
+                PaintRow(dc, *item, row, answer);
+            }
             // A handler of the item's notifications may have changed the tree.
             item = items_.Find(handle);
             item = item != nullptr ? items_.NextVisible(*item) : nullptr;
@@ -163,8 +166,10 @@ void TreeControl::DrawItem(HDC dc, const TreeItem& item, int row, const NMTVCUST
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, draw.clrText);
     RECT text{label.left + kLabelMargin, label.top, label.right, label.bottom};
-    DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
+    if (RectVisible(dc, &text)) {
+        DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &text,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
+    }
     if ((draw.nmcd.uItemState & CDIS_FOCUS) != 0) {
         DrawFocusRect(dc, &label);
     }

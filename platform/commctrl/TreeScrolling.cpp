@@ -93,6 +93,19 @@ void TreeControl::RowsChangedFrom(std::optional<int> row) {
     InvalidateRect(window_, &below, FALSE);
 }
 
+void TreeControl::IndentChanged(std::optional<int> first, std::optional<int> end, int left) {
+    if (!first || !end || left <= 0) {
+        return;
+    }
+    int top = std::max(*first, topRow_);
+    int bottom = std::min(*end, topRow_ + PageRows() + 1);
+    if (top >= bottom) {
+        return;
+    }
+    RECT indent{0, RowRect(top).top, left, RowRect(bottom).top};
+    InvalidateRect(window_, &indent, FALSE);
+}
+
 void TreeControl::InvalidateItem(const TreeItem& item) {
     std::optional<int> row = items_.RowOf(item);
     if (row && *row >= topRow_ && *row <= topRow_ + PageRows()) {

@@ -2,7 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace platform::database {
+
+namespace {
+
+// SQLite gives each connection's page cache a first block of 20 pages, all written through at
+// once; a sessions file is a few pages, so its pages are better taken one by one as they are
+// read. Set once, before SQLite starts (later it refuses, and keeps its default).
+void ConfigureOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+}
+
+} // namespace
 
 Statement::Statement(sqlite3* connection, const char* sql) {
     if (sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) !=
@@ -81,6 +95,7 @@ Database::~Database() {
 
 bool Database::Open(const std::string& path, Access access, int busyTimeoutMs) {
     Close();
+    ConfigureOnce();
     int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                 SQLITE_OPEN_NOFOLLOW;
     int result = sqlite3_open_v2(path.c_str(), &connection_, flags, nullptr);

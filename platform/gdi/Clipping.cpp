@@ -1,4 +1,5 @@
-// The application's clip: IntersectClipRect, ExcludeClipRect, SelectClipRgn, GetClipBox.
+// The application's clip: IntersectClipRect, ExcludeClipRect, SelectClipRgn, GetClipBox,
+// RectVisible.
 // Rectangles come in logical coordinates and are kept in device coordinates, as a region
 // selected with SelectClipRgn is.
 #include "platform/gdi/DcTable.h"
@@ -64,4 +65,20 @@ int GetClipBox(HDC dc, LPRECT box) {
     }
     *box = context->LogicalClipBox();
     return platform::gdi::RegionType(context->Clip());
+}
+
+BOOL RectVisible(HDC dc, const RECT* rect) {
+    const DeviceContext* context = CheckedDc(dc);
+    if (context == nullptr || rect == nullptr) {
+        return FALSE;
+    }
+    const RECT target = context->ToTarget(
+        RECT{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
+             std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)});
+    for (const RECT& part : context->Clip().Rects()) {
+        if (!platform::gdi::IsEmptyRect(platform::gdi::IntersectRects(part, target))) {
+            return TRUE;
+        }
+    }
+    return FALSE;
 }

@@ -6,6 +6,7 @@
 #include "platform/gdi/StockObjects.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace platform::gdi {
 
@@ -16,6 +17,15 @@ std::uint32_t ToMonochrome(COLORREF colour) {
     const unsigned brightness =
         (GetRValue(colour) * 30u + GetGValue(colour) * 59u + GetBValue(colour) * 11u) / 100u;
     return brightness >= 128 ? 0xFFFFFF : 0;
+}
+
+// The C library's wide-character fill is a vectorised fill of 32-bit values, several
+// times faster than a loop of stores on the long rows of a background.
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+
+void FillPixels(std::uint32_t* first, LONG count, std::uint32_t pixel) {
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel),
+                 static_cast<std::size_t>(count));
 }
 
 // Each channel becomes (over * weight + under * (255 - weight)) / 255, rounded to the
@@ -201,7 +211,7 @@ void DeviceContext::FillTargetRect(const RECT& target, std::uint32_t pixel) {
     for (const RECT& clip : clip_.Rects()) {
         const RECT part = IntersectRects(target, clip);
         for (LONG y = part.top; y < part.bottom; ++y) {
-            std::fill(target_->Row(y) + part.left, target_->Row(y) + part.right, pixel);
+            FillPixels(target_->Row(y) + part.left, part.right - part.left, pixel);
         }
     }
 }

@@ -170,6 +170,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HPEN CreatePen(int style, int width, COLORREF colour);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);
+BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom);
 int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode);
 int GetRgnBox(HRGN region, LPRECT box);
 HGDIOBJ GetStockObject(int index);
@@ -229,6 +230,8 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 int SelectClipRgn(HDC dc, HRGN region);
 int GetClipBox(HDC dc, LPRECT box);
+// Whether any part of the rectangle (logical) lies inside the clip.
+BOOL RectVisible(HDC dc, const RECT* rect);
 
 // ---- colours ----------------------------------------------------------------------------
 

@@ -71,11 +71,6 @@ void Coalesce(RectList& rects) {
 
 } // namespace
 
-RECT ShiftRect(const RECT& rect, LONG dx, LONG dy) {
-    return RECT{AddCoordinates(rect.left, dx), AddCoordinates(rect.top, dy),
-                AddCoordinates(rect.right, dx), AddCoordinates(rect.bottom, dy)};
-}
-
 bool IsEmptyRect(const RECT& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
 }

@@ -41,8 +41,11 @@ inline LONG AddCoordinates(LONG value, LONG by) {
     constexpr long long kLimit = 1LL << 30;
     return static_cast<LONG>(std::clamp(static_cast<long long>(value) + by, -kLimit, kLimit));
 }
-// The rectangle moved by (dx, dy), each edge by AddCoordinates.
-RECT ShiftRect(const RECT& rect, LONG dx, LONG dy);
+// The rectangle moved by (dx, dy), each edge by AddCoordinates. Inline for the same reason.
+inline RECT ShiftRect(const RECT& rect, LONG dx, LONG dy) {
+    return RECT{AddCoordinates(rect.left, dx), AddCoordinates(rect.top, dy),
+                AddCoordinates(rect.right, dx), AddCoordinates(rect.bottom, dy)};
+}
 // The overlap of two rectangles; an empty result is all zero.
 RECT IntersectRects(const RECT& a, const RECT& b);
 

@@ -71,6 +71,17 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
     return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
+BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
+    auto* object = FromHandle<RegionObject>(region);
+    if (object == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    object->Value() =
+        platform::gdi::Region(platform::gdi::NormalisedRect(left, top, right, bottom));
+    return TRUE;
+}
+
 int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) {
     auto* target = FromHandle<RegionObject>(destination);
     auto* a = FromHandle<RegionObject>(first);

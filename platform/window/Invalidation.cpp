@@ -1,5 +1,6 @@
 #include "platform/window/Invalidation.h"
 
+#include "platform/window/NonClient.h"
 #include "platform/window/WindowManager.h"
 
 namespace platform::window {
@@ -84,16 +85,16 @@ void ExposeTree(Window& window, const gdi::Region& screen) {
     }
 }
 
+// The window is shown; hidden children (every page but the one in front) are passed over in
+// the loop itself, without a call each.
 Window* FindToPaint(Window& window, HWND filter) {
-    if (!window.IsShown()) {
-        return nullptr;
-    }
     bool eligible = filter == nullptr || window.handle == filter;
-    if (eligible && window.frameDirty) {
+    if (eligible && FrameNeedsDrawing(window)) {
         if (!FrameRegion(window).IsEmpty()) {
             return &window;
         }
         window.frameDirty = false;
+        window.barsChanged = false;
     }
     if (eligible && !window.update.IsEmpty()) {
         if (!VisiblePart(window, window.update).IsEmpty()) {
@@ -103,6 +104,9 @@ Window* FindToPaint(Window& window, HWND filter) {
     }
     HWND childFilter = window.handle == filter ? nullptr : filter;
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
+        if (!(*it)->IsShown()) {
+            continue;
+        }
         if (Window* found = FindToPaint(**it, childFilter)) {
             return found;
         }
@@ -169,7 +173,8 @@ void Expose(const RECT& screen) {
 }
 
 Window* NextToPaint(HWND filter) {
-    return FindToPaint(Manager().Desktop(), filter);
+    Window& desktop = Manager().Desktop();
+    return desktop.IsShown() ? FindToPaint(desktop, filter) : nullptr;
 }
 
 } // namespace platform::window

@@ -87,8 +87,13 @@ void UpdateFrame(Window& window) {
     }
 }
 
+bool FrameNeedsDrawing(const Window& window) {
+    return window.frameDirty || (window.barsChanged && BarsMoved(window));
+}
+
 void DrawFrame(Window& window) {
     window.frameDirty = false;
+    window.barsChanged = false;
     gdi::Region clip = FrameRegion(window);
     if (clip.IsEmpty()) {
         return;

@@ -23,5 +23,8 @@ void FitFrame(Window& window);
 void UpdateFrame(Window& window);
 // Draws the frame where it shows on the screen.
 void DrawFrame(Window& window);
+// Whether the frame must be drawn before the window's next paint: it was uncovered or
+// changed, or a scroll bar moved.
+bool FrameNeedsDrawing(const Window& window);
 
 } // namespace platform::window

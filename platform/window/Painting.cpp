@@ -3,6 +3,7 @@
 #include "platform/display/Screen.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/RegionObject.h"
 #include "platform/kernel/LastError.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Invalidation.h"
@@ -134,6 +135,13 @@ void ScrollChildren(Window& window, const RECT* scroll, int dx, int dy) {
     }
 }
 
+// The background of an update region that asked for erasing, before its owner reads it.
+void EraseIfPending(Window& window, const gdi::Region& update) {
+    if (window.erasePending && !update.IsEmpty()) {
+        window.erasePending = !EraseBackground(window, VisibleRegion(window, update));
+    }
+}
+
 void ReportUpdate(const gdi::Region& invalid, HRGN update, LPRECT updateRect) {
     RECT bounds = invalid.Bounds();
     if (updateRect != nullptr) {
@@ -185,7 +193,7 @@ BOOL UpdateWindow(HWND handle) {
     if (window == nullptr) {
         return FALSE;
     }
-    if ((!window->update.IsEmpty() || window->frameDirty) && window->IsVisibleOnScreen()) {
+    if ((!window->update.IsEmpty() || FrameNeedsDrawing(*window)) && window->IsVisibleOnScreen()) {
         Send(*window, WM_PAINT, 0, 0);
     }
     return TRUE;
@@ -223,10 +231,24 @@ BOOL GetUpdateRect(HWND handle, LPRECT rect, BOOL erase) {
     if (rect != nullptr) {
         *rect = update.Bounds();
     }
-    if (erase && window->erasePending && !update.IsEmpty()) {
-        window->erasePending = !EraseBackground(*window, VisibleRegion(*window, update));
+    if (erase) {
+        EraseIfPending(*window, update);
     }
     return update.IsEmpty() ? FALSE : TRUE;
+}
+
+int GetUpdateRgn(HWND handle, HRGN region, BOOL erase) {
+    Window* window = Lookup(handle);
+    auto* object = gdi::FromHandle<gdi::RegionObject>(region);
+    if (window == nullptr || object == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return ERROR;
+    }
+    object->Value() = window->update;
+    if (erase) {
+        EraseIfPending(*window, object->Value());
+    }
+    return gdi::RegionType(object->Value());
 }
 
 HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
@@ -234,9 +256,10 @@ HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
     if (window == nullptr || paint == nullptr) {
         return nullptr;
     }
-    if (window->frameDirty) {
+    if (FrameNeedsDrawing(*window)) {
         DrawFrame(*window);
     }
+    window->barsChanged = false;
     gdi::Region screenClip = VisibleRegion(*window, window->update);
     bool erase = window->erasePending;
     Validate(*window, nullptr);

@@ -1,6 +1,8 @@
 // The state of a window's standard scroll bar.
 #pragma once
 
+#include "platform/WinTypes.h"
+
 namespace platform::window {
 
 struct ScrollBarState {
@@ -9,6 +11,11 @@ struct ScrollBarState {
     unsigned page = 0;
     int pos = 0;
     int trackPos = 0;
+    // Where the bar and its thumb were when the bar was last drawn (a thumb length of 0: no
+    // thumb), so that a change that moves nothing on the screen draws nothing.
+    RECT drawnBar{};
+    int drawnThumbStart = -1;
+    int drawnThumbLength = -1;
 
     // The highest position the page allows.
     int MaxPos() const {

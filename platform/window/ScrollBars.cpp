@@ -252,20 +252,41 @@ int Apply(Window& window, int bar, const SCROLLINFO& info, bool redraw) {
     if ((info.fMask & (SIF_RANGE | SIF_PAGE)) != 0) {
         ShowBar(window, bar, state.IsNeeded() || (info.fMask & SIF_DISABLENOSCROLL) != 0);
     }
-    window.frameDirty = window.frameDirty || (redraw && window.HasFrame());
+    window.barsChanged = window.barsChanged || (redraw && window.HasFrame());
     return state.pos;
 }
 
 } // namespace
 
-void DrawScrollBars(HDC dc, const Window& window, const FrameLayout& layout) {
-    DrawBar(dc, Measure(window, SB_VERT));
-    DrawBar(dc, Measure(window, SB_HORZ));
+void DrawScrollBars(HDC dc, Window& window, const FrameLayout& layout) {
+    for (int bar : {SB_VERT, SB_HORZ}) {
+        const BarGeometry geometry = Measure(window, bar);
+        DrawBar(dc, geometry);
+        ScrollBarState& state = window.scrollBars[bar];
+        state.drawnBar = geometry.bar;
+        state.drawnThumbStart = geometry.thumbStart;
+        state.drawnThumbLength = geometry.thumbLength;
+    }
     if (!IsEmpty(layout.vertical) && !IsEmpty(layout.horizontal)) {
         RECT corner{layout.vertical.left, layout.horizontal.top, layout.vertical.right,
                     layout.horizontal.bottom};
         FillRect(dc, &corner, GetSysColorBrush(COLOR_BTNFACE));
     }
+}
+
+bool BarsMoved(const Window& window) {
+    for (int bar : {SB_VERT, SB_HORZ}) {
+        const BarGeometry geometry = Measure(window, bar);
+        const ScrollBarState& state = window.scrollBars[bar];
+        const RECT& drawn = state.drawnBar;
+        if (geometry.bar.left != drawn.left || geometry.bar.top != drawn.top ||
+            geometry.bar.right != drawn.right || geometry.bar.bottom != drawn.bottom ||
+            geometry.thumbStart != state.drawnThumbStart ||
+            geometry.thumbLength != state.drawnThumbLength) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PenDownOnFrame(Window& window, POINT framePoint) {

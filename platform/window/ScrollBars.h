@@ -5,7 +5,11 @@
 
 namespace platform::window {
 
-void DrawScrollBars(HDC dc, const Window& window, const FrameLayout& layout);
+// Draws both bars and notes where they were drawn.
+void DrawScrollBars(HDC dc, Window& window, const FrameLayout& layout);
+// Whether a bar would be drawn anywhere else than where it was drawn last: a long list's
+// thumb moves less than a pixel per row.
+bool BarsMoved(const Window& window);
 // The pen touched the window's frame at a point in window coordinates: a scroll bar there
 // starts following the pen and queues its WM_HSCROLL or WM_VSCROLL, repeated while the pen
 // stays on an arrow or on the track. False when no scroll bar is there.

@@ -44,8 +44,9 @@ public:
     ScrollBarState scrollBars[2]; // SB_HORZ, SB_VERT
     gdi::Region update;           // invalid part, in client coordinates
     bool erasePending = false;
-    bool frameDirty = false; // the frame needs drawing before the next paint
-    bool desktopBar = false; // the status bar or the soft-key bar: the desktop's, no program's
+    bool frameDirty = false;  // the frame needs drawing before the next paint
+    bool barsChanged = false; // a scroll bar changed: drawn again if it moved on the screen
+    bool desktopBar = false;  // the status bar or the soft-key bar: the desktop's, no program's
     Lifetime lifetime = Lifetime::Alive;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }

@@ -41,7 +41,12 @@ void CTreeListCtrl::ReleaseImages() {
 void CTreeListCtrl::PaintTree(HDC given) {
     RECT client{};
     GetClientRect(Tree(), &client);
-    RECT treeArea = given == nullptr ? TreeUpdateAfterScroll(client) : client;
+    // What the tree invalidated itself, as a region: after a split its rows are apart (the
+    // new row at the bottom, the line going on in the rows above).
+    HRGN treeArea = CreateRectRgnIndirect(&client);
+    if (given == nullptr) {
+        TreeUpdateAfterScroll(client, treeArea);
+    }
     PAINTSTRUCT paint{};
     HDC target = given != nullptr ? given : BeginPaint(Tree(), &paint);
     if (given != nullptr) {
@@ -51,15 +56,11 @@ void CTreeListCtrl::PaintTree(HDC given) {
     HDC image = IsEmpty(area) ? nullptr : image_.Prepare(target, client.right, client.bottom);
     if (image != nullptr) {
         if (imageSize_.cx != client.right || imageSize_.cy != client.bottom) {
-            treeArea = client;
+            SetRectRgn(treeArea, 0, 0, client.right, client.bottom);
             imageSize_ = SIZE{client.right, client.bottom};
         }
-        treeArea = Intersection(treeArea, client);
-        if (!IsEmpty(treeArea)) {
-            // The tree paints what the clip box of the DC it is given holds.
-            HRGN clip = CreateRectRgnIndirect(&treeArea);
-            SelectClipRgn(image, clip);
-            DeleteObject(clip);
+        // The tree paints what the clip of the DC it is given holds.
+        if (SelectClipRgn(image, treeArea) != NULLREGION) {
             tree_.CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(image), 0);
             SetViewportOrgEx(image, 0, 0, nullptr);
             SelectClipRgn(image, nullptr);
@@ -79,15 +80,15 @@ void CTreeListCtrl::PaintTree(HDC given) {
     if (given == nullptr) {
         EndPaint(Tree(), &paint);
     }
+    DeleteObject(treeArea);
 }
 
 // What the tree itself invalidated. When it has scrolled (its first row shown changed, and
 // that row now lies as far from the top as the tree scrolled), the kept image scrolls too;
 // the picture stays put while the tree moved its pixels, so its corner is painted again and
 // so is where its pixels went.
-RECT CTreeListCtrl::TreeUpdateAfterScroll(const RECT& client) {
-    RECT update{};
-    GetUpdateRect(Tree(), &update, FALSE);
+void CTreeListCtrl::TreeUpdateAfterScroll(const RECT& client, HRGN update) {
+    GetUpdateRgn(Tree(), update, FALSE);
     auto first =
         reinterpret_cast<HTREEITEM>(SendMessageW(Tree(), TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
     if (first != firstShown_) {
@@ -98,7 +99,7 @@ RECT CTreeListCtrl::TreeUpdateAfterScroll(const RECT& client) {
         if (known) {
             ScrollImage(before.top, client);
         } else {
-            update = client;
+            SetRectRgn(update, 0, 0, client.right, client.bottom);
         }
         if (picture_ != nullptr) {
             RECT corner = PictureRect();
@@ -109,7 +110,6 @@ RECT CTreeListCtrl::TreeUpdateAfterScroll(const RECT& client) {
         }
     }
     firstShown_ = first;
-    return update;
 }
 
 // Moves the kept image's rows by dy as the tree moved its pixels; rows that come into view
@@ -142,24 +142,52 @@ RECT CTreeListCtrl::PictureRect() const {
                 client.bottom};
 }
 
+namespace {
+
+// The row's pixels of tree that are not white, over shown, which holds the picture. Four
+// pixels are looked at together, since most of a list's pixels are its white background.
+void OverlayRow(const std::uint32_t* tree, std::uint32_t* shown, int count) {
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    constexpr std::uint64_t kWhitePair = 0x00FFFFFF00FFFFFFull;
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        std::uint64_t pairs[2];
+        std::memcpy(pairs, tree + x, sizeof(pairs));
+        if ((pairs[0] & pairs[1] & kWhitePair) == kWhitePair) {
+            continue;
+        }
+        for (int i = x; i < x + 4; ++i) {
+            if ((tree[i] & kWhite) != kWhite) {
+                shown[i] = tree[i];
+            }
+        }
+    }
+    for (; x < count; ++x) {
+        if ((tree[x] & kWhite) != kWhite) {
+            shown[x] = tree[x];
+        }
+    }
+}
+
+} // namespace
+
 // The area of the tree's image, with the picture where the image is white.
 void CTreeListCtrl::CombineWithPicture(const RECT& area) {
     const RECT corner = PictureRect();
     const bool withPicture = CopyPicture(combined_.Dc());
-    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    const int split = std::clamp(static_cast<int>(corner.left), static_cast<int>(area.left),
+                                 static_cast<int>(area.right));
     for (int y = area.top; y < area.bottom; ++y) {
         const std::uint32_t* tree = image_.Row(y);
         std::uint32_t* shown = combined_.Row(y);
-        std::copy(tree + area.left, tree + area.right, shown + area.left);
         if (!withPicture || y < corner.top || y >= corner.bottom) {
+            std::copy(tree + area.left, tree + area.right, shown + area.left);
             continue;
         }
+        std::copy(tree + area.left, tree + split, shown + area.left);
         const std::uint32_t* picture = picturePixels_.Row(y - corner.top) - corner.left;
-        for (int x = std::max(area.left, corner.left); x < area.right; ++x) {
-            if ((shown[x] & kWhite) == kWhite) {
-                shown[x] = picture[x];
-            }
-        }
+        std::copy(picture + split, picture + area.right, shown + split);
+        OverlayRow(tree + split, shown + split, area.right - split);
     }
 }
 

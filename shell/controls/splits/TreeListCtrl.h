@@ -126,12 +126,13 @@ private:
 
     // Drawing.
     LRESULT OnCustomDraw(NMTVCUSTOMDRAW& draw);
+    bool FillsRow() const;
     void DrawRow(const NMTVCUSTOMDRAW& draw);
     void DrawCell(HDC dc, const CellData& cell, std::size_t column, RECT rect, COLORREF colour);
     HFONT StyledFont(DWORD style);
     void ForgetStyledFonts();
     void PaintTree(HDC given);
-    RECT TreeUpdateAfterScroll(const RECT& client);
+    void TreeUpdateAfterScroll(const RECT& client, HRGN update);
     void ScrollImage(int dy, const RECT& client);
     RECT PictureRect() const;
     void CombineWithPicture(const RECT& area);
@@ -163,6 +164,10 @@ private:
     // its post-paint.
     UINT drawnState_ = 0;
     RECT drawnRect_{};
+    // The DC's saved state while the tree draws the row without its label (0: none saved).
+    int hiddenLabel_ = 0;
+    // The tree's images, read once per paint.
+    HIMAGELIST images_ = nullptr;
     bool layingOut_ = false;
     bool layoutAgain_ = false;
     bool dragAccepted_ = false;

@@ -27,19 +27,36 @@ LRESULT CTreeListCtrl::OnCustomDraw(NMTVCUSTOMDRAW& draw) {
     case CDDS_PREPAINT:
         // The whole tree is drawn shifted by the sideways scroll position.
         SetViewportOrgEx(stage.hdc, offset_, 0, nullptr);
+        images_ = NormalImages(Tree());
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT: {
         drawnState_ = stage.uItemState;
         stage.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
         drawnRect_ = LabelRect(Tree(), reinterpret_cast<HTREEITEM>(stage.dwItemSpec));
+        // The row's fill will cover the tree's own label, so the tree need not draw it.
+        if (FillsRow() && RectVisible(stage.hdc, &drawnRect_)) {
+            hiddenLabel_ = SaveDC(stage.hdc);
+            ExcludeClipRect(stage.hdc, drawnRect_.left, drawnRect_.top, drawnRect_.right,
+                            drawnRect_.bottom);
+        }
         return CDRF_NOTIFYPOSTPAINT;
     }
     case CDDS_ITEMPOSTPAINT:
+        if (hiddenLabel_ > 0) {
+            RestoreDC(stage.hdc, hiddenLabel_);
+            hiddenLabel_ = 0;
+        }
         DrawRow(draw);
         return CDRF_DODEFAULT;
     default:
         return CDRF_DODEFAULT;
     }
+}
+
+// A selected row is filled with the highlight; without images every row is filled, so
+// that the tree's label never shows under the cell of column 0.
+bool CTreeListCtrl::FillsRow() const {
+    return (drawnState_ & CDIS_SELECTED) != 0 || images_ == nullptr;
 }
 
 // The highlight spans the row from the label to the last column, so that the other cells'
@@ -50,18 +67,15 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
     auto found = rows_.find(node);
     bool selected = (drawnState_ & CDIS_SELECTED) != 0;
     bool focused = (drawnState_ & CDIS_FOCUS) != 0;
-    HIMAGELIST images = NormalImages(Tree());
     RECT rowRect = drawnRect_;
     rowRect.right = std::max(rowRect.right, static_cast<LONG>(totalWidth_));
-    if (focused && images != nullptr) {
+    if (focused && images_ != nullptr) {
         RECT focus = rowRect;
         focus.left = 1;
         DrawFocusRect(dc, &focus);
     }
-    if (selected) {
-        Fill(dc, rowRect, GetSysColor(COLOR_HIGHLIGHT));
-    } else if (images == nullptr) {
-        Fill(dc, rowRect, draw.clrTextBk);
+    if (FillsRow()) {
+        Fill(dc, rowRect, selected ? GetSysColor(COLOR_HIGHLIGHT) : draw.clrTextBk);
     }
     if (found == rows_.end()) {
         return;
@@ -70,14 +84,12 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
     bool highlighted = selected || focused;
     const Row& row = found->second;
     // A cell draws only inside itself, so a cell outside the painted part is passed over.
-    RECT painted{};
-    bool clipped = GetClipBox(dc, &painted) != ERROR;
     for (std::size_t column = 0; column < row.size() && column < extents_.size(); ++column) {
         RECT rect{extents_[column].left, drawnRect_.top, extents_[column].right, drawnRect_.bottom};
         if (column == 0) {
             rect.left = drawnRect_.left;
         }
-        if (clipped && (rect.right <= painted.left || rect.left >= painted.right)) {
+        if (!RectVisible(dc, &rect)) {
             continue;
         }
         const CellData& cell = row[column];
@@ -89,14 +101,13 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
 void CTreeListCtrl::DrawCell(HDC dc, const CellData& cell, std::size_t column, RECT rect,
                              COLORREF colour) {
     if ((cell.mask & TLCF_IMAGE) != 0) {
-        HIMAGELIST images = NormalImages(Tree());
         int width = 0;
         int height = 0;
-        if (ImageList_GetIconSize(images, &width, &height)) {
+        if (ImageList_GetIconSize(images_, &width, &height)) {
             int saved = SaveDC(dc);
             IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
             int top = rect.top + (rect.bottom - rect.top - height) / 2;
-            ImageList_Draw(images, static_cast<int>(cell.image), dc, rect.left, top,
+            ImageList_Draw(images_, static_cast<int>(cell.image), dc, rect.left, top,
                            ILD_TRANSPARENT);
             RestoreDC(dc, saved);
             rect.left += width;

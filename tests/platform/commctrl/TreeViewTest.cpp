@@ -2,6 +2,7 @@
 #include "ControlParent.h"
 
 #include "platform/display/Keys.h"
+#include "platform/font/Text.h"
 #include "platform/gdi/Gdi.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,60 @@ TEST_F(TreeView, RowsStackFromTheTopAndLabelsStepInByLevel) {
     // A hidden item has no rectangle.
     Expand(tree, root, TVE_COLLAPSE);
     EXPECT_EQ(ItemRect(tree, child, true).left, -1);
+}
+
+// An appended child makes the line of its upper sibling go on: the rows from that sibling
+// down to the new one are repainted only in their indentation, the new row whole.
+TEST_F(TreeView, AppendingAChildRepaintsTheLineAboveAndTheNewRow) {
+    HTREEITEM root = Insert(tree, TVI_ROOT, u"root");
+    HTREEITEM upper = Insert(tree, root, u"upper");
+    HTREEITEM grandchild = Insert(tree, upper, u"grandchild");
+    Expand(tree, root, TVE_EXPAND);
+    Expand(tree, upper, TVE_EXPAND);
+    parent.Harness().PumpUntilIdle();
+    HTREEITEM added = Insert(tree, root, u"added");
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(tree, update, FALSE);
+    auto meets = [&](const RECT& rect) {
+        HRGN probe = CreateRectRgnIndirect(&rect);
+        bool met = CombineRgn(probe, probe, update, RGN_AND) != NULLREGION;
+        DeleteObject(probe);
+        return met;
+    };
+    int indent = static_cast<int>(SendMessageW(tree, TVM_GETINDENT, 0, 0));
+    for (HTREEITEM above : {upper, grandchild}) {
+        RECT row = ItemRect(tree, above, false);
+        EXPECT_TRUE(meets(RECT{indent - 1, row.top, indent, row.bottom}));
+        EXPECT_FALSE(meets(RECT{indent, row.top, row.right, row.bottom}));
+    }
+    EXPECT_FALSE(meets(ItemRect(tree, root, false)));
+    RECT row = ItemRect(tree, added, false);
+    EXPECT_TRUE(meets(RECT{row.right - 1, row.top, row.right, row.bottom}));
+    DeleteObject(update);
+}
+
+// A label's width is measured once, and again after its text or the tree's font changed.
+TEST_F(TreeView, LabelsFollowTheirTextAndTheFont) {
+    HTREEITEM item = Insert(tree, TVI_ROOT, u"r");
+    auto width = [&] {
+        RECT label = ItemRect(tree, item, true);
+        return label.right - label.left;
+    };
+    int shortWidth = width();
+    EXPECT_EQ(width(), shortWidth);
+    std::u16string text = u"a much longer label";
+    TVITEMW record{};
+    record.mask = TVIF_TEXT;
+    record.hItem = item;
+    record.pszText = text.data();
+    SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&record));
+    int longWidth = width();
+    EXPECT_GT(longWidth, shortWidth);
+    HFONT large = CreateFontW(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, u"Nina");
+    SendMessageW(tree, WM_SETFONT, reinterpret_cast<WPARAM>(large), FALSE);
+    EXPECT_GT(width(), longWidth);
+    SendMessageW(tree, WM_SETFONT, 0, FALSE);
+    DeleteObject(large);
 }
 
 TEST_F(TreeView, HitTestNamesThePartOfTheRow) {

@@ -92,6 +92,36 @@ TEST(Clipping, ExcludeClipRectAndSelectClipRgnShapeTheClip) {
     EXPECT_EQ(SelectClipRgn(canvas.Dc(), reinterpret_cast<HRGN>(0x5000)), ERROR);
 }
 
+TEST(Clipping, RectVisibleTellsWhetherARectangleMeetsTheClip) {
+    Canvas canvas(10, 6);
+    ASSERT_TRUE(SetViewportOrgEx(canvas.Dc(), 1, 0, nullptr));
+    const HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_TRUE(SetRectRgn(region, 6, 4, 2, 0)); // device 2..6 x 0..4, corners in either order
+    SelectClipRgn(canvas.Dc(), region);
+    ExcludeClipRect(canvas.Dc(), 2, 1, 4, 3); // logical, so device 3..5 x 1..3
+    struct Case {
+        RECT rect; // logical
+        BOOL visible;
+    };
+    const Case cases[] = {
+        {{1, 0, 2, 1}, TRUE},  // the clip's top-left pixel
+        {{2, 1, 4, 3}, FALSE}, // the hole
+        {{2, 1, 5, 3}, TRUE},  // the hole and the column right of it
+        {{5, 0, 9, 6}, FALSE}, // right of the clip
+        {{0, 4, 9, 6}, FALSE}, // below it
+        {{4, 3, 1, 1}, TRUE},  // corners in either order
+        {{3, 3, 3, 3}, FALSE}, // empty
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RectVisible(canvas.Dc(), &c.rect), c.visible)
+            << c.rect.left << "," << c.rect.top << " " << c.rect.right << "," << c.rect.bottom;
+    }
+    EXPECT_FALSE(RectVisible(canvas.Dc(), nullptr));
+    EXPECT_FALSE(RectVisible(reinterpret_cast<HDC>(0x5000), &cases[0].rect));
+    EXPECT_FALSE(SetRectRgn(reinterpret_cast<HRGN>(0x5000), 0, 0, 1, 1));
+    DeleteObject(region);
+}
+
 TEST(Clipping, EveryDrawingOperationStaysInsideTheClip) {
     Canvas black(6, 6, RGB(0, 0, 0));
     const std::vector<std::pair<const char*, std::function<void(HDC)>>> operations{

@@ -143,6 +143,28 @@ TEST_F(Frames, PositionsStayInRangeAndBarsComeAndGoWithTheNeedToScroll) {
     EXPECT_FALSE(GetScrollInfo(list, 7, &fits));
 }
 
+// The thumb of a long range moves less than a pixel per step: such a step draws nothing, one
+// that moves the thumb draws the bar, and one that moves it and back before the next paint
+// draws nothing either.
+TEST_F(Frames, ABarIsDrawnAgainOnlyWhenItsThumbMoves) {
+    auto barPresented = [&] {
+        windows.Harness().PumpUntilIdle();
+        gdi::Region presented = windows.Harness().TakePresented();
+        return presented.Contains(103, 60);
+    };
+    barPresented();
+    SetScrollPos(list, SB_VERT, 1, TRUE); // 72-pixel track, 58 pixels of room for 80 steps
+    EXPECT_FALSE(barPresented());
+    SetScrollPos(list, SB_VERT, 2, TRUE);
+    EXPECT_TRUE(barPresented());
+    SetScrollPos(list, SB_VERT, 40, TRUE);
+    SetScrollPos(list, SB_VERT, 2, TRUE);
+    EXPECT_FALSE(barPresented());
+    // Uncovered, the frame is drawn whatever its bars did.
+    InvalidateRect(nullptr, nullptr, TRUE);
+    EXPECT_TRUE(barPresented());
+}
+
 TEST_F(Frames, AStyleChangeTakesEffectWithFrameChanged) {
     LONG style = GetWindowLongW(top, GWL_STYLE);
     SetWindowLongW(top, GWL_STYLE, style | WS_VSCROLL);

@@ -177,6 +177,32 @@ TEST_F(Painting, ValidatedAndHiddenWindowsGetNoPaint) {
     EXPECT_TRUE(windows.Messages(top, {WM_PAINT}).empty());
 }
 
+TEST_F(Painting, TheUpdateRegionKeepsItsPartsApart) {
+    HWND top = windows.TopLevel(RECT{0, 20, 176, 200});
+    Pump();
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetUpdateRgn(top, update, FALSE), NULLREGION);
+    RECT first{0, 0, 10, 10};
+    RECT second{50, 100, 60, 120};
+    InvalidateRect(top, &first, FALSE);
+    InvalidateRect(top, &second, FALSE);
+    EXPECT_EQ(GetUpdateRgn(top, update, FALSE), COMPLEXREGION);
+    auto meets = [&](const RECT& rect) {
+        HRGN probe = CreateRectRgnIndirect(&rect);
+        bool met = CombineRgn(probe, probe, update, RGN_AND) != NULLREGION;
+        DeleteObject(probe);
+        return met;
+    };
+    EXPECT_TRUE(meets(first));
+    EXPECT_TRUE(meets(second));
+    EXPECT_FALSE(meets(RECT{10, 10, 50, 100})); // between them, inside their bounds
+    // Reading the region validates nothing.
+    EXPECT_TRUE(GetUpdateRect(top, nullptr, FALSE));
+    EXPECT_EQ(GetUpdateRgn(nullptr, update, FALSE), ERROR);
+    EXPECT_EQ(GetUpdateRgn(top, reinterpret_cast<HRGN>(0x5000), FALSE), ERROR);
+    DeleteObject(update);
+}
+
 TEST_F(Painting, RedrawWindowInvalidatesChildrenAndPaintsThemAtOnceWhenAsked) {
     auto [back, child, front] = PaintedScene();
     windows.ClearLog();

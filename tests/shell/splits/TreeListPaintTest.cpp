@@ -1,5 +1,7 @@
 #include "tests/shell/splits/SplitsListFixture.h"
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace splits_test {
@@ -147,6 +149,100 @@ TEST_F(SplitsPaintTest, PictureHeaderFreesThePicturesItWasGiven) {
     }
     EXPECT_FALSE(alive(second[0]) || alive(second[1]));
 }
+
+// How the list stands while splits come in: scrolled sideways or not, with its picture or
+// not, with a selected row or not.
+struct ListState {
+    const char* name;
+    bool sideways;
+    bool picture;
+    bool selected;
+};
+
+void PrintTo(const ListState& state, std::ostream* out) {
+    *out << state.name;
+}
+
+class IncrementalSplitsTest : public SplitsPaintTest,
+                              public testing::WithParamInterface<ListState> {
+protected:
+    std::vector<std::uint32_t> ListPixels() {
+        RECT area = ScreenRectOf(control);
+        std::vector<std::uint32_t> pixels;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                pixels.push_back(harness.Pixel(x, y));
+            }
+        }
+        return pixels;
+    }
+    // The list as it stands, then painted whole from nothing kept: the first pixel that
+    // differs, if any.
+    std::string CompareWithWholeRepaint() {
+        std::vector<std::uint32_t> incremental = ListPixels();
+        list.ReleaseImages();
+        RedrawWindow(page, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        harness.PumpUntilIdle();
+        std::vector<std::uint32_t> whole = ListPixels();
+        RECT area = ScreenRectOf(control);
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (incremental[i] != whole[i]) {
+                int width = area.right - area.left;
+                return "pixel (" + std::to_string(static_cast<int>(i) % width) + ", " +
+                       std::to_string(static_cast<int>(i) / width) + ") of the list differs";
+            }
+        }
+        return {};
+    }
+};
+
+// A split comes in as the page adds it: the node, its cells, then scrolled into view; the
+// rows above it are repainted only where the series' line goes on.
+TEST_P(IncrementalSplitsTest, SplitsShowWhatAWholeRepaintShows) {
+    const ListState& state = GetParam();
+    HTREEITEM series = AddSeries(1, 4);
+    if (state.picture) {
+        list.SetBackground(SolidBitmap(60, 50, 0x40C080));
+    }
+    if (state.sideways) {
+        SetColumnWidth(2, 120);
+        SendMessageW(control, WM_HSCROLL, SB_LINERIGHT, 0);
+        SendMessageW(control, WM_HSCROLL, SB_LINERIGHT, 0);
+        ASSERT_LT(list.HorizontalOffset(), 0);
+    }
+    if (state.selected) {
+        SetFocus(list.Tree());
+        HTREEITEM first = reinterpret_cast<HTREEITEM>(SendMessageW(
+            list.Tree(), TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(series)));
+        SendMessageW(list.Tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(first));
+    }
+    harness.PumpUntilIdle();
+    ASSERT_EQ(CompareWithWholeRepaint(), "");
+    for (int split = 5; split <= 12; ++split) {
+        HTREEITEM node = Insert(series, u"S" + Number(split));
+        SetText(node, 1, u"00:0" + Number(split % 10) + u":25");
+        SetText(node, 2, u"00:00:" + Number(10 + split));
+        SendMessageW(list.Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(node));
+        harness.PumpUntilIdle();
+        EXPECT_EQ(CompareWithWholeRepaint(), "") << "after split " << split;
+    }
+    HTREEITEM next = Insert(TVI_ROOT, u"+T2");
+    Insert(next, u"S1");
+    Expand(next);
+    SendMessageW(list.Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(next));
+    harness.PumpUntilIdle();
+    EXPECT_EQ(CompareWithWholeRepaint(), "") << "after a second series";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, IncrementalSplitsTest,
+                         testing::Values(ListState{"Plain", false, false, false},
+                                         ListState{"Sideways", true, false, false},
+                                         ListState{"Picture", false, true, false},
+                                         ListState{"SidewaysPictureSelected", true, true, true}),
+                         [](const testing::TestParamInfo<ListState>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SplitsPaintTest, ThousandsOfSplitsRepaintOnlyTheVisibleRows) {
     HTREEITEM series = AddSeries(1, 5000);
