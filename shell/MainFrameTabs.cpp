@@ -144,7 +144,8 @@ void CMainFrame::SelectTab(int index) {
         ShowWindow(previous->Window(), SW_HIDE);
     }
     activeIndex_ = index;
-    ShowPage(*page, kTabStripHeight);
+    // A lone tab has no strip above it (one athlete's session taken up again shows it so).
+    ShowPage(*page, PageCount() > 1 ? kTabStripHeight : 0);
     page->SetDigits(nullptr);
     engine_->Select(page->TimerId());
     tabStrip_.SelectTab(index, CSPVTabCtrl::AskParent::Yes);

@@ -215,8 +215,14 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers dri
     return std::unique_ptr<SdlScreen>(new SdlScreen(window));
 }
 
+// Nothing is painted yet: the margin is filled but shown with the first frame, so that a
+// start pushes one whole window to the X server and waits for it once, not twice.
 SdlScreen::SdlScreen(SDL_Window* window) : window_(window) {
-    Refit();
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        fit_ = Fit::InWindow(surface->w, surface->h);
+        FillMargin(*surface);
+        wholeWindowDue_ = true;
+    }
 }
 
 SdlScreen::~SdlScreen() {
@@ -234,9 +240,28 @@ void SdlScreen::Refit() {
         return;
     }
     fit_ = Fit::InWindow(surface->w, surface->h);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kMargin[0], kMargin[1], kMargin[2]));
+    FillMargin(*surface);
     Draw(*surface, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
     SDL_UpdateWindowSurface(window_);
+    wholeWindowDue_ = false;
+}
+
+// The bands of the window around the screen's scaled area.
+void SdlScreen::FillMargin(SDL_Surface& surface) const {
+    const int left = fit_.offset.x;
+    const int top = fit_.offset.y;
+    const int right = left + kScreenWidth * fit_.scale;
+    const int bottom = top + kScreenHeight * fit_.scale;
+    const SDL_Rect bands[] = {{0, 0, surface.w, top},
+                              {0, bottom, surface.w, surface.h - bottom},
+                              {0, top, left, bottom - top},
+                              {right, top, surface.w - right, bottom - top}};
+    const Uint32 colour = SDL_MapRGB(surface.format, kMargin[0], kMargin[1], kMargin[2]);
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) {
+            SDL_FillRect(&surface, &band, colour);
+        }
+    }
 }
 
 void SdlScreen::Present(const gdi::Region& changed) {
@@ -245,6 +270,11 @@ void SdlScreen::Present(const gdi::Region& changed) {
         return;
     }
     std::vector<SDL_Rect> rects = Draw(*surface, changed);
+    if (wholeWindowDue_) {
+        SDL_UpdateWindowSurface(window_);
+        wholeWindowDue_ = false;
+        return;
+    }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 

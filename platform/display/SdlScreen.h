@@ -70,10 +70,12 @@ private:
     void QueueText(const char* utf8);
     void PumpIfBusy();
     void Refit();
+    void FillMargin(SDL_Surface& surface) const;
     std::vector<SDL_Rect> Draw(SDL_Surface& surface, const gdi::Region& changed);
 
     SDL_Window* window_;
     Fit fit_;
+    bool wholeWindowDue_ = false; // the next Present shows the whole window
     bool penDown_ = false;
     bool acceptsText_ = false;
     std::deque<InputEvent> typed_; // characters of text input not yet taken

@@ -30,6 +30,8 @@ std::map<std::string, std::string> ProgramEnvironment(const VirtualDisplay& disp
                                                       const std::string& folder) {
     return {{"DISPLAY", display.Name()},
             {"XDG_RUNTIME_DIR", folder},
+            // The compose table and the font matches are kept here, not in the user's home.
+            {"XDG_CACHE_HOME", folder + "/cache"},
             {"PACELOT_REGISTRY", folder + "/registry.reg"},
             {"PACELOT_DATA", folder + "/sessions.db"},
             {"PACELOT_SCALE", ""},

@@ -157,6 +157,23 @@ TEST_F(ProgramWindowTest, ClosingTheWindowQuitsAtOnceAndKeepsTheSettings) {
         << "the energy unit chosen before closing was lost";
 }
 
+// The second start finds its fonts through the matches the first kept and takes up the
+// session the closed window left: the same first screen, pixel for pixel.
+TEST_F(ProgramWindowTest, ASecondStartDrawsTheSameScreenWithTheKeptFontMatches) {
+    const Picture expectedStart = SimulatorScreens(folder, {"shot start.png"}).at(0);
+    const std::string kept = folder + "/cache/pacelot/font-matches";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        auto program = Start();
+        const Picture window = program->WindowPixels();
+        EXPECT_TRUE(SameScreen(window.ScaledDown(kDefaultScale), expectedStart));
+        XClient(display->Name()).RequestClose(program->Window());
+        ASSERT_EQ(program->Process().WaitForExit(kAnswerLimit), std::optional<int>(0))
+            << program->Output();
+        EXPECT_NE(ReadFile(kept).find("face\tNina\t"), std::string::npos);
+    }
+}
+
 TEST_F(ProgramWindowTest, ClosingTheWindowDuringADialogQuitsToo) {
     auto program = Start();
     const Picture start = program->Screen();

@@ -59,6 +59,10 @@ void ProgramFixture::UseApplicationFolder(const std::string& folder) {
 int ProgramFixture::Run() {
     int exitCode = WinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
     shell::EndInstance();
+    // The quit the frame posts as it is destroyed, after the loop that took the script's,
+    // would end the next run before its first step, as if it had none.
+    MSG quit{};
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     EXPECT_EQ(platform::harness::CountLiveResources(), before_)
         << "the program left platform resources alive";
     return exitCode;

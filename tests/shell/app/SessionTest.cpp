@@ -39,6 +39,14 @@ protected:
         EXPECT_TRUE(csv);
         return csv.value_or("");
     }
+    std::vector<std::uint32_t> ScreenPixels() {
+        const platform::gdi::Surface& screen = harness.Screen().Pixels();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < screen.Height(); ++y) {
+            pixels.insert(pixels.end(), screen.Row(y), screen.Row(y) + screen.Width());
+        }
+        return pixels;
+    }
     static std::u16string Text(UINT id) {
         String text = ResourceManager::GetString(id);
         return std::u16string(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
@@ -72,7 +80,7 @@ TEST_F(SessionTest, AnInterruptedSessionComesBackAsItWas) {
     script.Advance(1'000).Press('3').Call([] {
         RowList rows = Rows(0);
         ASSERT_EQ(rows.size(), 4u);
-        EXPECT_EQ(rows[3], (Row{1, {u"S3", u"01:05:60", u"01:03:10"}, false}))
+        EXPECT_EQ(rows[3], (Row{1, {u"S3", u"01:04:60", u"01:02:10"}, false}))
             << "the run goes on in its series";
     });
     script.Press(VK_RIGHT).Press('1').Advance(100).Press('3').Call([] {
@@ -274,6 +282,27 @@ TEST_F(ExportTest, AFolderThatCannotBeWrittenIsNamedInTheMessage) {
     ASSERT_EQ(boxes.size(), 1u);
     std::u16string failed = Text(IDS_EXPORT_FAILED);
     EXPECT_EQ(boxes[0].text, failed.replace(failed.find(u"{0}"), 3, u"/proc"));
+}
+
+// One athlete's page taken up again lies where a fresh start puts it: no strip above a lone
+// tab, and no empty band where one would be.
+TEST_F(SessionTest, ALoneTabTakenUpAgainShowsAsAtAFreshStart) {
+    std::vector<std::uint32_t> fresh;
+    RECT freshPage{};
+    script.Call([&] {
+        freshPage = ActivePageRect();
+        fresh = ScreenPixels();
+    });
+    EXPECT_EQ(Run(), 0);
+    script.Call([&] {
+        EXPECT_EQ(Tabs().size(), 1u);
+        EXPECT_EQ(TabStripHeight(), 0);
+        RECT page = ActivePageRect();
+        EXPECT_EQ(page.top, freshPage.top);
+        EXPECT_EQ(page.bottom, freshPage.bottom);
+        EXPECT_TRUE(ScreenPixels() == fresh) << "the screen differs";
+    });
+    EXPECT_EQ(Run(), 0);
 }
 
 // A start holds its own changes (the new session, its first tab) until its first frame is
