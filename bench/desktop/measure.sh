@@ -104,7 +104,8 @@ measure_peer() {
 }
 
 for round in $(seq "$rounds"); do
-    start 30 "$floor"
+    # The floor runs in the program's locale: SDL sets it up for the X input method either way.
+    start 30 env LANG=en_US.UTF-8 LC_ALL= "$floor"
     sleep 1
     read -r cpu wakes xcpu < <(window "$pid" "$run_seconds")
     record floor.cpu "$cpu"; record floor.wakes "$wakes"; record floor.xcpu "$xcpu"

@@ -47,6 +47,9 @@ int TreeControl::ItemLeft(const TreeItem& item) const {
 }
 
 int TreeControl::ImageWidth() const {
+    if (normalImages_ == nullptr) {
+        return 0;
+    }
     int width = 0;
     int height = 0;
     return ImageList_GetIconSize(normalImages_, &width, &height) ? width + kImageGap : 0;

@@ -208,7 +208,7 @@ void TreeControl::DrawLinesAndButton(HDC dc, const TreeItem& item, const RECT& r
 void TreeControl::DrawItemImage(HDC dc, const TreeItem& item, const RECT& rowRect, bool selected) {
     int width = 0;
     int height = 0;
-    if (!ImageList_GetIconSize(normalImages_, &width, &height)) {
+    if (normalImages_ == nullptr || !ImageList_GetIconSize(normalImages_, &width, &height)) {
         return;
     }
     int top = rowRect.top + (rowRect.bottom - rowRect.top - height) / 2;

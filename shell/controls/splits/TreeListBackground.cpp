@@ -61,10 +61,12 @@ void CTreeListCtrl::PaintTree(HDC given) {
         }
         // The tree paints what the clip of the DC it is given holds.
         if (SelectClipRgn(image, treeArea) != NULLREGION) {
+            paintClip_ = treeArea;
             tree_.CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(image), 0);
+            paintClip_ = nullptr;
             SetViewportOrgEx(image, 0, 0, nullptr);
-            SelectClipRgn(image, nullptr);
         }
+        SelectClipRgn(image, nullptr);
         HDC shown = image;
         if (picture_ != nullptr) {
             shown = combined_.Prepare(target, client.right, client.bottom);

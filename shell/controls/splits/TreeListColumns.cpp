@@ -99,11 +99,15 @@ void CTreeListCtrl::SetColumnFont(int column, HFONT font) {
 }
 
 HFONT CTreeListCtrl::ColumnFont(int column) const {
+    return ColumnFontOr(column, reinterpret_cast<HFONT>(SendMessageW(Tree(), WM_GETFONT, 0, 0)));
+}
+
+HFONT CTreeListCtrl::ColumnFontOr(int column, HFONT treeFont) const {
     auto index = static_cast<std::size_t>(column);
     if (column >= 0 && index < columnFonts_.size() && columnFonts_[index] != nullptr) {
         return columnFonts_[index];
     }
-    return reinterpret_cast<HFONT>(SendMessageW(Tree(), WM_GETFONT, 0, 0));
+    return treeFont;
 }
 
 // Column 0 always stays first: it is neither dragged nor displaced by a drop.

@@ -122,6 +122,8 @@ private:
     void RebuildExtents();
     void FitFirstColumn();
     bool RefusesDrag(const NMHDR& notification) const;
+    // The column's own font, else the tree's font given.
+    HFONT ColumnFontOr(int column, HFONT treeFont) const;
     LPARAM ClickInRow(LPARAM lParam);
 
     // Drawing.
@@ -164,10 +166,13 @@ private:
     // its post-paint.
     UINT drawnState_ = 0;
     RECT drawnRect_{};
-    // The DC's saved state while the tree draws the row without its label (0: none saved).
-    int hiddenLabel_ = 0;
-    // The tree's images, read once per paint.
+    // The clip of the tree's paint into the kept image, while the tree paints; the label of
+    // the row being drawn is out of it between the row's pre-paint and its post-paint.
+    HRGN paintClip_ = nullptr;
+    bool labelHidden_ = false;
+    // The tree's images and font, read once per paint.
     HIMAGELIST images_ = nullptr;
+    HFONT treeFont_ = nullptr;
     bool layingOut_ = false;
     bool layoutAgain_ = false;
     bool dragAccepted_ = false;

@@ -28,23 +28,25 @@ LRESULT CTreeListCtrl::OnCustomDraw(NMTVCUSTOMDRAW& draw) {
         // The whole tree is drawn shifted by the sideways scroll position.
         SetViewportOrgEx(stage.hdc, offset_, 0, nullptr);
         images_ = NormalImages(Tree());
+        treeFont_ = reinterpret_cast<HFONT>(SendMessageW(Tree(), WM_GETFONT, 0, 0));
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT: {
         drawnState_ = stage.uItemState;
         stage.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
         drawnRect_ = LabelRect(Tree(), reinterpret_cast<HTREEITEM>(stage.dwItemSpec));
-        // The row's fill will cover the tree's own label, so the tree need not draw it.
-        if (FillsRow() && RectVisible(stage.hdc, &drawnRect_)) {
-            hiddenLabel_ = SaveDC(stage.hdc);
+        // The row's fill will cover the tree's own label, so the tree need not draw it: the
+        // label leaves the paint's clip until the row's post-paint.
+        labelHidden_ = paintClip_ != nullptr && FillsRow() && RectVisible(stage.hdc, &drawnRect_);
+        if (labelHidden_) {
             ExcludeClipRect(stage.hdc, drawnRect_.left, drawnRect_.top, drawnRect_.right,
                             drawnRect_.bottom);
         }
         return CDRF_NOTIFYPOSTPAINT;
     }
     case CDDS_ITEMPOSTPAINT:
-        if (hiddenLabel_ > 0) {
-            RestoreDC(stage.hdc, hiddenLabel_);
-            hiddenLabel_ = 0;
+        if (labelHidden_) {
+            SelectClipRgn(stage.hdc, paintClip_);
+            labelHidden_ = false;
         }
         DrawRow(draw);
         return CDRF_DODEFAULT;
@@ -73,6 +75,11 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
         RECT focus = rowRect;
         focus.left = 1;
         DrawFocusRect(dc, &focus);
+    }
+    // Every cell lies in the row's rectangle: a row painted only left of it (its tree lines)
+    // has nothing more to draw.
+    if (!RectVisible(dc, &rowRect)) {
+        return;
     }
     if (FillsRow()) {
         Fill(dc, rowRect, selected ? GetSysColor(COLOR_HIGHLIGHT) : draw.clrTextBk);
@@ -119,8 +126,9 @@ void CTreeListCtrl::DrawCell(HDC dc, const CellData& cell, std::size_t column, R
     rect.left += kTextIndent;
     SetTextColor(dc, colour);
     HFONT font = (cell.mask & TLCF_STYLE) != 0 ? StyledFont(cell.style)
-                                               : ColumnFont(static_cast<int>(column));
-    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+                                               : ColumnFontOr(static_cast<int>(column), treeFont_);
+    // The tree paints in its own font, so a cell in that font needs no selecting.
+    HGDIOBJ previous = font != nullptr && font != treeFont_ ? SelectObject(dc, font) : nullptr;
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if ((cell.mask & TLCF_FORMAT) != 0) {
         format |= cell.format;
