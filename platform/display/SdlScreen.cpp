@@ -126,8 +126,10 @@ void WriteBlocks(const std::uint32_t* source, int count, int scale, std::uint8_t
     }
     for (; x < count; ++x) {
         const std::uint32_t pixel = source[x];
+#pragma GCC unroll 4
         for (int row = 0; row < rows; ++row) {
             auto* block = reinterpret_cast<std::uint32_t*>(target + row * pitch) + x * width;
+#pragma GCC unroll 4
             for (int column = 0; column < width; ++column) {
                 block[column] = pixel;
             }
