@@ -84,56 +84,76 @@ RECT VisiblePart(const RECT& rect, const SDL_Surface& surface, const Fit& fit) {
                                RECT{0, 0, kScreenWidth, kScreenHeight});
 }
 
-// Writes each of count pixels scale times; the usual scales are unrolled by the compiler.
-template <int Scale>
-void RepeatEach(const std::uint32_t* source, int count, std::uint32_t* target) {
-    for (int x = 0; x < count; ++x, target += Scale) {
-        std::fill_n(target, Scale, source[x]);
-    }
-}
-
-void ScaleRow(const std::uint32_t* source, int count, int scale, std::uint32_t* target) {
-    switch (scale) {
-    case 1:
-        std::copy_n(source, count, target);
-        break;
-    case 2:
-        RepeatEach<2>(source, count, target);
-        break;
-    case 3:
-        RepeatEach<3>(source, count, target);
-        break;
-    case 4:
-        RepeatEach<4>(source, count, target);
-        break;
-    default:
-        for (int x = 0; x < count; ++x, target += scale) {
-            std::fill_n(target, scale, source[x]);
+// Writes count screen pixels as blocks Scale wide (Scale 0: any scale, given at run time)
+// into the first window row, or into all the scale rows pitch bytes apart. The usual scales
+// are unrolled by the compiler.
+template <int Scale, bool AllRows>
+void WriteBlocks(const std::uint32_t* source, int count, int scale, std::uint8_t* target,
+                 std::ptrdiff_t pitch) {
+    const int width = Scale != 0 ? Scale : scale;
+    const int rows = AllRows ? width : 1;
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t pixel = source[x];
+#pragma GCC unroll 4
+        for (int row = 0; row < rows; ++row) {
+            auto* block = reinterpret_cast<std::uint32_t*>(target + row * pitch) + x * width;
+            for (int column = 0; column < width; ++column) {
+                block[column] = pixel;
+            }
         }
     }
 }
 
-// Each screen row is scaled once into the first of its window rows and copied to the
-// others; a surface in another format than the screen's has that row's colours mapped.
+using BlockWriter = void (*)(const std::uint32_t*, int, int, std::uint8_t*, std::ptrdiff_t);
+
+template <bool AllRows> BlockWriter BlockWriterFor(int scale) {
+    switch (scale) {
+    case 1:
+        return WriteBlocks<1, AllRows>;
+    case 2:
+        return WriteBlocks<2, AllRows>;
+    case 3:
+        return WriteBlocks<3, AllRows>;
+    case 4:
+        return WriteBlocks<4, AllRows>;
+    default:
+        return WriteBlocks<0, AllRows>;
+    }
+}
+
+// Up to this many window pixels wide, a screen row is written into all its window rows at
+// once: for the few digits a running stopwatch changes, a copy call per window row costs
+// more than the pixels. A wider row is scaled once and copied to the rows below.
+constexpr int kNarrowWidth = 48;
+
+// Writes the rectangle's screen rows scaled into the surface; a surface in another format
+// than the screen's has each row's colours mapped before it is copied.
 void WriteScaled(SDL_Surface* surface, const gdi::Surface& pixels, const RECT& rect,
                  const Fit& fit) {
     bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
                       surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     const int scale = fit.scale;
-    const int width = (rect.right - rect.left) * scale;
+    const int count = rect.right - rect.left;
+    const int width = count * scale;
+    const std::ptrdiff_t pitch = surface->pitch;
+    const bool allRows = sameFormat && width <= kNarrowWidth;
+    const BlockWriter write = allRows ? BlockWriterFor<true>(scale) : BlockWriterFor<false>(scale);
     auto* origin = static_cast<std::uint8_t*>(surface->pixels) +
                    static_cast<std::ptrdiff_t>(fit.offset.x + rect.left * scale) * 4;
     for (int y = rect.top; y < rect.bottom; ++y) {
-        std::uint8_t* first = origin + (fit.offset.y + y * scale) * surface->pitch;
+        std::uint8_t* first = origin + (fit.offset.y + y * scale) * pitch;
+        write(pixels.Row(y) + rect.left, count, scale, first, pitch);
+        if (allRows) {
+            continue;
+        }
         auto* target = reinterpret_cast<std::uint32_t*>(first);
-        ScaleRow(pixels.Row(y) + rect.left, rect.right - rect.left, scale, target);
         for (int x = 0; !sameFormat && x < width; ++x) {
             std::uint32_t pixel = target[x];
             target[x] = SDL_MapRGB(surface->format, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF,
                                    pixel & 0xFF);
         }
         for (int row = 1; row < scale; ++row) {
-            std::memcpy(first + row * surface->pitch, first,
+            std::memcpy(first + row * pitch, first,
                         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
         }
     }

@@ -67,6 +67,74 @@ TEST(SdlScreen, PresentsOnlyTheChangedRectanglesScaledWithoutSmoothing) {
     EXPECT_EQ(screen->WindowPixel(20, 22), 0u);
 }
 
+// The screen's window (the only one open).
+SDL_Window* ScreenWindow() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 100 && window == nullptr; ++id) {
+        window = SDL_GetWindowFromID(id);
+    }
+    return window;
+}
+
+std::uint32_t Pattern(int x, int y, std::uint32_t seed) {
+    return ((static_cast<std::uint32_t>(x) * 2654435761u) ^
+            (static_cast<std::uint32_t>(y) * 40503u) ^ seed) &
+           0x00FFFFFFu;
+}
+
+// At every scale, with the screen off the window's corner, rectangles narrow and wide, on
+// the screen's edges and past them, are presented as blocks of exactly their pixels and
+// nothing else changes: every window pixel is checked against the screen it shows.
+TEST(SdlScreen, PresentedRectanglesAreExactBlocksAtEveryScaleAndEdge) {
+    auto screen = OpenDummy();
+    ASSERT_NE(screen, nullptr);
+    SDL_Window* window = ScreenWindow();
+    ASSERT_NE(window, nullptr);
+    const std::vector<RECT> changes{
+        {0, 0, 3, 5}, // narrow, top left corner
+        {kScreenWidth - 13, kScreenHeight - 28, kScreenWidth, kScreenHeight}, // a digit, corner
+        {-4, 100, 5, 130},                                                    // past the left edge
+        {0, 162, kScreenWidth, 180},                                          // a whole-width strip
+        {150, 40, kScreenWidth + 9, 41}, // one row, past the right edge
+        {60, 60, 77, 61},                // just wider than a narrow one at 3
+    };
+    for (int scale = 1; scale <= 5; ++scale) {
+        SCOPED_TRACE(scale);
+        SDL_SetWindowSize(window, kScreenWidth * scale + 7, kScreenHeight * scale + 5);
+        Drain(*screen);
+        ASSERT_EQ(screen->Placement().scale, scale);
+        const POINT offset = screen->Placement().offset;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                screen->Pixels().SetPixel(x, y, Pattern(x, y, 0));
+            }
+        }
+        screen->Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+        gdi::Region changed;
+        for (const RECT& rect : changes) {
+            changed.Union(rect);
+        }
+        for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                screen->Pixels().SetPixel(x, y, Pattern(x, y, 0x5A5A5A));
+            }
+        }
+        screen->Present(changed);
+        int wrong = 0;
+        for (int y = 0; y < kScreenHeight * scale; ++y) {
+            for (int x = 0; x < kScreenWidth * scale; ++x) {
+                int sx = x / scale;
+                int sy = y / scale;
+                std::uint32_t expected = Pattern(sx, sy, changed.Contains(sx, sy) ? 0x5A5A5A : 0);
+                wrong += screen->WindowPixel(offset.x + x, offset.y + y) != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(screen->WindowPixel(offset.x - 1, offset.y), 0x00101E26u) << "the margin";
+        EXPECT_EQ(screen->WindowPixel(offset.x + kScreenWidth * scale, offset.y), 0x00101E26u);
+    }
+}
+
 // Another thread's wake-up ends SDL's wait, and the event it leaves becomes no input.
 TEST(SdlScreen, AWakeUpFromAnotherThreadEndsTheWaitAndIsNoInput) {
     auto screen = OpenDummy();
