@@ -215,8 +215,9 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers dri
     return std::unique_ptr<SdlScreen>(new SdlScreen(window));
 }
 
-// Nothing is painted yet: the margin is filled but shown with the first frame, so that a
-// start pushes one whole window to the X server and waits for it once, not twice.
+// Nothing is shown yet: the margin is filled but shown with the first frame, so that a
+// start pushes one whole window to the X server and waits for it once, not also before it
+// for the window's first exposure.
 SdlScreen::SdlScreen(SDL_Window* window) : window_(window) {
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
         fit_ = Fit::InWindow(surface->w, surface->h);
@@ -374,7 +375,8 @@ std::optional<InputEvent> SdlScreen::Translate(const SDL_Event& event) {
     case SDL_QUIT:
         return InputEvent{InputEvent::Kind::Quit, 0, 0, {}};
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        // Exposed before the first frame, the window waits for it: that shows it whole.
+        if ((event.window.event == SDL_WINDOWEVENT_EXPOSED && !wholeWindowDue_) ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             Refit();
         }

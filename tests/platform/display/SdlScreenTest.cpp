@@ -67,6 +67,26 @@ TEST(SdlScreen, PresentsOnlyTheChangedRectanglesScaledWithoutSmoothing) {
     EXPECT_EQ(screen->WindowPixel(20, 22), 0u);
 }
 
+// Until the first frame the window shows nothing the screen holds, so its first exposure
+// draws nothing; after it, an exposure draws the screen whole again.
+TEST(SdlScreen, AnExposureBeforeTheFirstFrameWaitsForItAndOneAfterItDrawsAgain) {
+    auto screen = OpenDummy();
+    ASSERT_NE(screen, nullptr);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    FillScreen(*screen, 0x00FFFFFF);
+    PushEvent(exposed);
+    Drain(*screen);
+    EXPECT_EQ(screen->WindowPixel(100, 100), 0u) << "drawn before the first frame";
+    screen->Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+    EXPECT_EQ(screen->WindowPixel(100, 100), 0x00FFFFFFu);
+    FillScreen(*screen, 0x00FF0000);
+    PushEvent(exposed);
+    Drain(*screen);
+    EXPECT_EQ(screen->WindowPixel(100, 100), 0x00FF0000u) << "not drawn again when exposed";
+}
+
 // The screen's window (the only one open).
 SDL_Window* ScreenWindow() {
     SDL_Window* window = nullptr;
