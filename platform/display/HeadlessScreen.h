@@ -34,6 +34,9 @@ public:
     bool RunsPrograms() const override { return runsPrograms_; }
     void SetRunsPrograms(bool run) { runsPrograms_ = run; }
     void BringToForeground() override { ++broughtToForeground_; }
+    // No keyboard layout of its own: whether text is accepted is only kept, for tests.
+    void AcceptText(bool accept) override { acceptsText_ = accept; }
+    bool AcceptsText() const { return acceptsText_; }
 
     // What was presented since the last call.
     gdi::Region TakePresented();
@@ -51,6 +54,7 @@ private:
     unsigned sentToBackground_ = 0;
     unsigned broughtToForeground_ = 0;
     bool runsPrograms_ = false;
+    bool acceptsText_ = false;
 };
 
 } // namespace platform::display

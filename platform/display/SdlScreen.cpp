@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform::display {
@@ -84,17 +85,47 @@ RECT VisiblePart(const RECT& rect, const SDL_Surface& surface, const Fit& fit) {
                                RECT{0, 0, kScreenWidth, kScreenHeight});
 }
 
+// Four screen pixels as one vector of the compiler's: shuffles spread them over Scale such
+// vectors of window pixels, one store for four window pixels instead of one for each.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+
+// Window pixels Part * 4 to Part * 4 + 3 of four screen pixels drawn Scale wide.
+template <int Scale, int Part, std::size_t... Lane>
+Quad Spread(Quad pixels, std::index_sequence<Lane...>) {
+    return __builtin_shufflevector(pixels, pixels, static_cast<int>((Part * 4 + Lane) / Scale)...);
+}
+
+// Writes groups of four screen pixels Scale wide into Rows window rows pitch bytes apart.
+template <int Scale, int Rows, std::size_t... Part>
+void WriteGroups(const std::uint32_t* source, int groups, std::uint8_t* target,
+                 std::ptrdiff_t pitch, std::index_sequence<Part...>) {
+    for (int group = 0; group < groups; ++group) {
+        Quad pixels;
+        std::memcpy(&pixels, source + group * 4, sizeof pixels);
+        const Quad parts[] = {Spread<Scale, Part>(pixels, std::make_index_sequence<4>())...};
+#pragma GCC unroll 4
+        for (int row = 0; row < Rows; ++row) {
+            std::memcpy(target + row * pitch + group * sizeof parts, parts, sizeof parts);
+        }
+    }
+}
+
 // Writes count screen pixels as blocks Scale wide (Scale 0: any scale, given at run time)
 // into the first window row, or into all the scale rows pitch bytes apart. The usual scales
-// are unrolled by the compiler.
+// go four screen pixels at a time.
 template <int Scale, bool AllRows>
 void WriteBlocks(const std::uint32_t* source, int count, int scale, std::uint8_t* target,
                  std::ptrdiff_t pitch) {
     const int width = Scale != 0 ? Scale : scale;
     const int rows = AllRows ? width : 1;
-    for (int x = 0; x < count; ++x) {
+    int x = 0;
+    if constexpr (Scale != 0) {
+        x = count / 4 * 4;
+        WriteGroups<Scale, AllRows ? Scale : 1>(source, count / 4, target, pitch,
+                                                std::make_index_sequence<Scale>());
+    }
+    for (; x < count; ++x) {
         const std::uint32_t pixel = source[x];
-#pragma GCC unroll 4
         for (int row = 0; row < rows; ++row) {
             auto* block = reinterpret_cast<std::uint32_t*>(target + row * pitch) + x * width;
             for (int column = 0; column < width; ++column) {

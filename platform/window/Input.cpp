@@ -52,6 +52,21 @@ bool EditsText(Window* target) {
     return target != nullptr && (Send(*target, WM_GETDLGCODE, VK_BACK, 0) & DLGC_WANTCHARS) != 0;
 }
 
+// The input poll asks several times a frame; the focus's answer is kept while the same window
+// keeps the focus with the same procedure, as a control's answer depends on nothing else.
+bool FocusEditsText() {
+    WindowManager& manager = Manager();
+    Window* focus = manager.focus;
+    if (focus == nullptr) {
+        return false;
+    }
+    WindowManager::TextFocus& known = manager.textFocus;
+    if (known.window != focus->handle || known.procedure != focus->procedure) {
+        known = WindowManager::TextFocus{focus->handle, focus->procedure, EditsText(focus)};
+    }
+    return known.edits;
+}
+
 // The desktop's Backspace is the handheld's Back key, unless the focus edits text.
 UINT HandheldKey(UINT key, Window* target) {
     if (key != VK_BACK) {
@@ -235,7 +250,7 @@ WCHAR DefaultCharacter(UINT key) {
 bool PullInput() {
     // What the keyboard layout types (accents, dead keys, compose) reaches a focus that
     // edits text; elsewhere the keys go on typing their plain characters.
-    display::Current().AcceptText(EditsText(Manager().focus));
+    display::Current().AcceptText(FocusEditsText());
     std::optional<InputEvent> event = display::Current().NextInput();
     if (!event) {
         return false;

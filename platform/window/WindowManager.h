@@ -48,6 +48,12 @@ public:
     unsigned timersSincePaint = 0;
     std::vector<HotKey> hotKeys;
     Window* focus = nullptr;
+    // What the focus last answered on whether it edits text (see Input.cpp).
+    struct TextFocus {
+        HWND window = nullptr;
+        WNDPROC procedure = nullptr;
+        bool edits = false;
+    } textFocus;
     Window* capture = nullptr;
     Window* active = nullptr;
     MSG lastMessage{};

@@ -121,6 +121,41 @@ TEST_F(FocusAndInput, BackspaceIsTheBackKeyUnlessTheFocusEditsText) {
     EXPECT_EQ(keys[1].wParam, static_cast<WPARAM>(VK_BACK));
 }
 
+LRESULT CALLBACK EditingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == WM_GETDLGCODE ? DLGC_WANTCHARS
+                                    : DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The screen takes typed text while the focus edits text, following every move of the focus
+// and a new procedure of the focus; the focus is asked once, not at every input poll.
+TEST_F(FocusAndInput, TextInputFollowsTheFocusAskingItOnce) {
+    windows.On(right, WM_GETDLGCODE, [] { return DLGC_WANTCHARS; });
+    auto accepts = [&] {
+        Harness().PumpUntilIdle();
+        return Harness().Screen().AcceptsText();
+    };
+    SetFocus(right);
+    EXPECT_TRUE(accepts());
+    windows.ClearLog();
+    Harness().Tap(10, 30);
+    Harness().Press(VK_F9);
+    Harness().Advance(100);
+    EXPECT_TRUE(accepts());
+    EXPECT_EQ(windows.Messages(right, {WM_GETDLGCODE}).size(), 0u);
+    SetFocus(left);
+    EXPECT_FALSE(accepts());
+    SetFocus(right);
+    EXPECT_TRUE(accepts());
+    SetFocus(nullptr);
+    EXPECT_FALSE(accepts());
+    SetFocus(left);
+    EXPECT_FALSE(accepts());
+    SetWindowLongPtrW(left, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditingProcedure));
+    EXPECT_TRUE(accepts());
+    DestroyWindow(left);
+    EXPECT_FALSE(accepts()) << "the focus went to the parent";
+}
+
 TEST_F(FocusAndInput, ARegisteredHotKeyArrivesAsHotKeyOnPressAndRelease) {
     SetFocus(left);
     ASSERT_TRUE(RegisterHotKey(top, 4, MOD_KEYUP, VK_ESCAPE));
