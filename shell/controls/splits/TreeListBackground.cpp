@@ -67,17 +67,7 @@ void CTreeListCtrl::PaintTree(HDC given) {
             SetViewportOrgEx(image, 0, 0, nullptr);
         }
         SelectClipRgn(image, nullptr);
-        HDC shown = image;
-        if (picture_ != nullptr) {
-            shown = combined_.Prepare(target, client.right, client.bottom);
-            if (shown != nullptr) {
-                CombineWithPicture(area);
-            }
-        }
-        if (shown != nullptr) {
-            BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                   shown, area.left, area.top, SRCCOPY);
-        }
+        ShowPainted(target, image, area);
     }
     if (given == nullptr) {
         EndPaint(Tree(), &paint);
@@ -173,23 +163,37 @@ void OverlayRow(const std::uint32_t* tree, std::uint32_t* shown, int count) {
 
 } // namespace
 
-// The area of the tree's image, with the picture where the image is white.
-void CTreeListCtrl::CombineWithPicture(const RECT& area) {
-    const RECT corner = PictureRect();
-    const bool withPicture = CopyPicture(combined_.Dc());
-    const int split = std::clamp(static_cast<int>(corner.left), static_cast<int>(area.left),
-                                 static_cast<int>(area.right));
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* tree = image_.Row(y);
-        std::uint32_t* shown = combined_.Row(y);
-        if (!withPicture || y < corner.top || y >= corner.bottom) {
-            std::copy(tree + area.left, tree + area.right, shown + area.left);
-            continue;
+// Copies the painted area to the tree's window: the tree's image, and in the picture's
+// corner (the bottom-right one) the image combined with the picture. Above the corner and
+// left of it the image goes to the window as it is.
+void CTreeListCtrl::ShowPainted(HDC target, HDC image, const RECT& area) {
+    const auto copy = [target](HDC from, const RECT& part) {
+        if (!IsEmpty(part)) {
+            BitBlt(target, part.left, part.top, part.right - part.left, part.bottom - part.top,
+                   from, part.left, part.top, SRCCOPY);
         }
-        std::copy(tree + area.left, tree + split, shown + area.left);
+    };
+    RECT corner = picture_ != nullptr ? Intersection(area, PictureRect()) : RECT{};
+    HDC combined =
+        IsEmpty(corner) ? nullptr : combined_.Prepare(target, imageSize_.cx, imageSize_.cy);
+    if (combined == nullptr || !CopyPicture(combined)) {
+        copy(image, area);
+        return;
+    }
+    CombineWithPicture(corner);
+    copy(image, RECT{area.left, area.top, area.right, corner.top});
+    copy(image, RECT{area.left, corner.top, corner.left, area.bottom});
+    copy(combined, corner);
+}
+
+// A part of the picture's corner: the picture where the tree's image is white.
+void CTreeListCtrl::CombineWithPicture(const RECT& part) {
+    const RECT corner = PictureRect();
+    for (int y = part.top; y < part.bottom; ++y) {
         const std::uint32_t* picture = picturePixels_.Row(y - corner.top) - corner.left;
-        std::copy(picture + split, picture + area.right, shown + split);
-        OverlayRow(tree + split, shown + split, area.right - split);
+        std::uint32_t* shown = combined_.Row(y);
+        std::copy(picture + part.left, picture + part.right, shown + part.left);
+        OverlayRow(image_.Row(y) + part.left, shown + part.left, part.right - part.left);
     }
 }
 

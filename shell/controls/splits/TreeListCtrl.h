@@ -137,7 +137,8 @@ private:
     void TreeUpdateAfterScroll(const RECT& client, HRGN update);
     void ScrollImage(int dy, const RECT& client);
     RECT PictureRect() const;
-    void CombineWithPicture(const RECT& area);
+    void ShowPainted(HDC target, HDC image, const RECT& area);
+    void CombineWithPicture(const RECT& part);
     bool CopyPicture(HDC like);
 
     ChildHook tree_;

@@ -69,6 +69,55 @@ TEST_F(SplitsPaintTest, CellsAreDrawnInTheirColumns) {
     EXPECT_TRUE(AnyPixel(RECT{kListLeft + 114, label.top, kListLeft + 170, label.bottom}, black));
 }
 
+// Column 0's cell is the row's label: drawn exactly once over the row's fill, in the plain
+// colours and in the highlight's, as the text alone would be drawn there.
+TEST_F(SplitsPaintTest, EachLabelIsDrawnOnceOverItsRowsFill) {
+    HTREEITEM series = AddSeries(1, 3);
+    HTREEITEM split = reinterpret_cast<HTREEITEM>(
+        SendMessageW(list.Tree(), TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(series)));
+    struct Case {
+        bool selected;
+        int back;
+        int text;
+    };
+    for (const Case& c : {Case{false, COLOR_WINDOW, COLOR_WINDOWTEXT},
+                          Case{true, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT}}) {
+        SendMessageW(list.Tree(), TVM_SELECTITEM, TVGN_CARET,
+                     reinterpret_cast<LPARAM>(c.selected ? split : series));
+        harness.PumpUntilIdle();
+        RECT label = LabelOnScreen(split);
+        const int width = label.right - label.left;
+        const int height = label.bottom - label.top;
+        // The label's text drawn once on its own, as the list draws a cell.
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = CreateBitmap(width, height, 1, 32, nullptr);
+        HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+        HGDIOBJ previousFont = SelectObject(dc, font);
+        RECT all{0, 0, width, height};
+        HBRUSH back = CreateSolidBrush(GetSysColor(c.back));
+        FillRect(dc, &all, back);
+        DeleteObject(back);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(c.text));
+        RECT text{2, 0, width, height};
+        DrawTextW(dc, u"S1", 2, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                COLORREF expected = GetPixel(dc, x, y);
+                std::uint32_t pixel =
+                    (GetRValue(expected) << 16) | (GetGValue(expected) << 8) | GetBValue(expected);
+                differing += harness.Pixel(label.left + x, label.top + y) != pixel ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << (c.selected ? "selected" : "plain");
+        SelectObject(dc, previousFont);
+        SelectObject(dc, previousBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+}
+
 TEST_F(SplitsPaintTest, ColouredCellKeepsItsColourUntilSelected) {
     HTREEITEM series = AddSeries(1, 1);
     HTREEITEM split = reinterpret_cast<HTREEITEM>(
