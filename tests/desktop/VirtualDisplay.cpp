@@ -22,8 +22,10 @@ std::string VirtualDisplay::MissingTools() {
 
 VirtualDisplay::VirtualDisplay() {
     // The server writes the number of the display it found free to standard output once
-    // it accepts clients.
-    Launch launch({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp"});
+    // it accepts clients. Without -noreset it resets whenever its last client leaves, as
+    // each xdotool run does, and a program connecting just then has its connection reset.
+    Launch launch(
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
     launch.captureOutput = true;
     server_ = std::make_unique<ChildProcess>(launch);
     std::optional<std::string> number = server_->ReadLine(kServerStart);
