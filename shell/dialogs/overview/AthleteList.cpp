@@ -33,6 +33,7 @@ bool CAthleteList::Attach(HWND window) {
     if (!Subclass(window)) {
         return false;
     }
+    GetClientRect(window, &client_);
     CreateFonts();
     MeasureTimeCharacters();
     return true;
@@ -74,8 +75,7 @@ void CAthleteList::SetHeader(const String& name, const String& time, const Strin
     header_[Name] = name;
     header_[Time] = time;
     header_[Split] = split;
-    RECT header{0, 0, 0, kHeaderHeight};
-    GetClientRect(Window(), &header);
+    RECT header = client_;
     header.bottom = kHeaderHeight;
     InvalidateRect(Window(), &header, FALSE);
 }
@@ -110,9 +110,7 @@ void CAthleteList::SetRows(std::vector<AthleteRow> rows) {
 // ---- Selection and scrolling
 
 int CAthleteList::RowsThatFit() const {
-    RECT client{};
-    GetClientRect(Window(), &client);
-    return std::max(1, (static_cast<int>(client.bottom) - kHeaderHeight) / kRowHeight);
+    return std::max(1, (static_cast<int>(client_.bottom) - kHeaderHeight) / kRowHeight);
 }
 
 void CAthleteList::Select(int row) {
@@ -137,8 +135,7 @@ void CAthleteList::ScrollTo(int first) {
         return;
     }
     first_ = first;
-    RECT rows{};
-    GetClientRect(Window(), &rows);
+    RECT rows = client_;
     rows.top = kHeaderHeight;
     InvalidateRect(Window(), &rows, FALSE);
 }
@@ -181,9 +178,7 @@ void CAthleteList::InvalidateChangedTime(int row, Cell cell, const GlanceText& w
 }
 
 int CAthleteList::RowAt(int x, int y) const {
-    RECT client{};
-    GetClientRect(Window(), &client);
-    if (y < kHeaderHeight || !shell::controls::Contains(client, x, y)) {
+    if (y < kHeaderHeight || !shell::controls::Contains(client_, x, y)) {
         return -1;
     }
     int row = first_ + (y - kHeaderHeight) / kRowHeight;
@@ -194,6 +189,9 @@ int CAthleteList::RowAt(int x, int y) const {
 
 bool CAthleteList::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
+    case WM_SIZE:
+        GetClientRect(Window(), &client_);
+        return false;
     case WM_GETDLGCODE: {
         // Enter, Escape and Tab keep their meaning in the dialog.
         const auto* msg = reinterpret_cast<const MSG*>(lParam);

@@ -101,6 +101,7 @@ private:
     void DrawMark(HDC dc, int mark, const RECT& cell);
     std::u16string_view ShownPart(const GlanceText& text, const RECT& cell,
                                   const RECT& update) const;
+    void DrawTime(HDC dc, const GlanceText& text, const RECT& cell, const RECT& update);
     void DrawScrollMark(HDC dc, const RECT& cell);
     void DrawText(HDC dc, std::u16string_view text, const RECT& cell, UINT format);
 
@@ -111,8 +112,10 @@ private:
     HFONT headerFont_ = nullptr;
     enum Brush { RowBrush, RuleBrush, HeaderBrush, ScrollBrush, BrushCount };
     std::array<HBRUSH, BrushCount> brushes_{};
+    RECT client_{}; // kept from WM_SIZE: the layout asks for it for every cell
     int selected_ = -1;
     int first_ = 0; // the first row shown under the header
     static constexpr std::u16string_view kTimeCharacters = u"0123456789:.";
     std::array<int, kTimeCharacters.size()> timeAdvances_{};
+    int rowLineHeight_ = 0;
 };

@@ -25,10 +25,8 @@ std::u16string_view View(const String& text) {
 } // namespace
 
 RECT CAthleteList::CellRect(int row, Cell cell) const {
-    RECT client{};
-    GetClientRect(Window(), &client);
     int top = kHeaderHeight + (row - first_) * kRowHeight;
-    int right = cell + 1 < CellCount ? kCellLeft[cell + 1] : static_cast<int>(client.right);
+    int right = cell + 1 < CellCount ? kCellLeft[cell + 1] : static_cast<int>(client_.right);
     return RECT{kCellLeft[cell], top, right, top + kRowHeight};
 }
 
@@ -39,8 +37,9 @@ RECT CAthleteList::HeaderCellRect(Cell cell) const {
     return rect;
 }
 
-// The advances of the characters a time is made of, measured once: a changed time
-// invalidates only the width of its changed last characters.
+// The advances of the characters a time is made of and the rows' line height, measured
+// once: a changed time invalidates only the width of its changed last characters, and a
+// time is placed without laying its text out again.
 void CAthleteList::MeasureTimeCharacters() {
     HDC dc = GetDC(Window());
     HGDIOBJ previous = SelectObject(dc, rowFont_);
@@ -48,6 +47,7 @@ void CAthleteList::MeasureTimeCharacters() {
         SIZE size{};
         GetTextExtentPoint32W(dc, &kTimeCharacters[static_cast<std::size_t>(i)], 1, &size);
         timeAdvances_[static_cast<std::size_t>(i)] = size.cx;
+        rowLineHeight_ = size.cy;
     }
     SelectObject(dc, previous);
     ReleaseDC(Window(), dc);
@@ -84,6 +84,20 @@ std::u16string_view CAthleteList::ShownPart(const GlanceText& text, const RECT& 
     return text.View();
 }
 
+// Flush right and centred as DrawText would place it, from the measured advances.
+void CAthleteList::DrawTime(HDC dc, const GlanceText& text, const RECT& cell, const RECT& update) {
+    std::u16string_view shown = ShownPart(text, cell, update);
+    int width = TimeSuffixWidth(text, text.Length() - static_cast<int>(shown.size()));
+    if (width < 0) {
+        DrawText(dc, shown, cell, DT_RIGHT);
+        return;
+    }
+    RECT inset = TextRect(cell);
+    int y = inset.top + (inset.bottom - inset.top - rowLineHeight_) / 2;
+    ExtTextOutW(dc, inset.right - width, y, ETO_CLIPPED, &inset, shown.data(),
+                static_cast<UINT>(shown.size()), nullptr);
+}
+
 int CAthleteList::TextWidth(std::u16string_view text, bool header) const {
     HDC dc = GetDC(Window());
     HGDIOBJ previous = SelectObject(dc, header ? headerFont_ : rowFont_);
@@ -99,6 +113,7 @@ void CAthleteList::Draw(HDC dc, HDC, const RECT& client, const RECT& update) {
     int saved = SaveDC(dc);
     IntersectClipRect(dc, update.left, update.top, update.right, update.bottom);
     SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, rowFont_); // the header selects its own and puts this one back
     if (update.top < kHeaderHeight) {
         DrawHeader(dc);
     }
@@ -131,7 +146,6 @@ void CAthleteList::DrawRow(HDC dc, int row, const RECT& update) {
     bool selected = row == selected_;
     bool athlete = row < static_cast<int>(rows_.size());
     COLORREF text = selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : kNameText;
-    HGDIOBJ previous = SelectObject(dc, rowFont_);
     for (int cell = Mark; cell < CellCount; ++cell) {
         RECT rect = CellRect(row, static_cast<Cell>(cell));
         if (!shell::controls::Intersects(rect, update)) {
@@ -153,16 +167,15 @@ void CAthleteList::DrawRow(HDC dc, int row, const RECT& update) {
             DrawText(dc, View(shown.name), rect, DT_LEFT);
             break;
         case Time:
-            DrawText(dc, ShownPart(shown.time, rect, update), rect, DT_RIGHT);
+            DrawTime(dc, shown.time, rect, update);
             break;
         case Split:
             SetTextColor(dc, selected ? text : kSplitText);
-            DrawText(dc, ShownPart(shown.split, rect, update), rect, DT_RIGHT);
+            DrawTime(dc, shown.split, rect, update);
             DrawScrollMark(dc, rect);
             break;
         }
     }
-    SelectObject(dc, previous);
 }
 
 void CAthleteList::DrawMark(HDC dc, int mark, const RECT& cell) {
@@ -199,8 +212,6 @@ void CAthleteList::DrawText(HDC dc, std::u16string_view text, const RECT& cell, 
 
 // The split cell leaves room for the scroll mark at the right edge.
 RECT CAthleteList::TextRect(const RECT& cell) const {
-    RECT client{};
-    GetClientRect(Window(), &client);
-    int right = cell.right - kTextInset - (cell.right == client.right ? kScrollMarkWidth : 0);
+    int right = cell.right - kTextInset - (cell.right == client_.right ? kScrollMarkWidth : 0);
     return RECT{cell.left + kTextInset, cell.top, right, cell.bottom};
 }
