@@ -5,6 +5,8 @@
 #include "shell/controls/StateMarks.h"
 #include "shell/dialogs/overview/GlanceText.h"
 
+#include <utility>
+
 namespace {
 
 // The title strip picture's height: the list starts under it.
@@ -12,10 +14,11 @@ constexpr int kTitleHeight = 20;
 
 COverviewDialog* openOverview = nullptr;
 
-AthleteRow RowOf(const AthleteGlance& glance, int mark) {
+// The glance is taken apart: its name moves into the row rather than being copied.
+AthleteRow RowOf(AthleteGlance glance, int mark) {
     AthleteRow row;
     row.mark = mark;
-    row.name = glance.name;
+    row.name = std::move(glance.name);
     row.time = GlanceText(glance.time);
     if (glance.lastSplit) {
         row.split = GlanceText(*glance.lastSplit);
@@ -117,7 +120,8 @@ void COverviewDialog::Refresh() {
     for (int i = 0; i < count; ++i) {
         AthleteGlance glance = host_.Glance(i);
         anyRunning = anyRunning || glance.state == ChronoState::Running;
-        rows.push_back(RowOf(glance, StateMarks::ImageOf(glance.state)));
+        int mark = StateMarks::ImageOf(glance.state);
+        rows.push_back(RowOf(std::move(glance), mark));
         std::size_t at = static_cast<std::size_t>(i);
         statesChanged =
             statesChanged || at >= list_.Rows().size() || list_.Rows()[at].mark != rows.back().mark;
