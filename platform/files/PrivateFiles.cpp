@@ -1,5 +1,7 @@
 #include "platform/files/PrivateFiles.h"
 
+#include "platform/files/WholeFiles.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -76,14 +78,7 @@ int ReplacePrivateFile(const std::string& path, std::string_view content) {
     if (descriptor < 0) {
         return errno;
     }
-    int error = 0;
-    for (std::size_t written = 0; error == 0 && written < content.size();) {
-        ssize_t count = ::write(descriptor, content.data() + written, content.size() - written);
-        if (count < 0 && errno != EINTR) {
-            error = errno;
-        }
-        written += count > 0 ? static_cast<std::size_t>(count) : 0;
-    }
+    int error = WriteAll(descriptor, content) ? 0 : errno;
     if (::close(descriptor) != 0 && error == 0) {
         error = errno;
     }
@@ -105,19 +100,7 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
     std::optional<std::string> content;
     if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
         static_cast<std::size_t>(info.st_size) <= limit) {
-        content.emplace(static_cast<std::size_t>(info.st_size), '\0');
-        std::size_t done = 0;
-        while (done < content->size()) {
-            ssize_t count = ::read(descriptor, content->data() + done, content->size() - done);
-            if (count <= 0 && !(count < 0 && errno == EINTR)) {
-                break;
-            }
-            done += count > 0 ? static_cast<std::size_t>(count) : 0;
-        }
-        // A file that shrank meanwhile is not read whole.
-        if (done != content->size()) {
-            content.reset();
-        }
+        content = ReadExactly(descriptor, static_cast<std::size_t>(info.st_size));
     }
     ::close(descriptor);
     return content;

@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/files/PosixError.h"
 #include "platform/files/PrivateFiles.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/kernel/Conversion.h"
 #include "platform/kernel/DebugOutput.h"
 #include "platform/kernel/LastError.h"
@@ -68,44 +69,6 @@ std::optional<std::string> FinalTarget(std::string path) {
     }
     errno = ELOOP;
     return std::nullopt;
-}
-
-std::optional<std::string> ReadAll(int descriptor, off_t size) {
-    std::string text(static_cast<std::size_t>(size), '\0');
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t count = ::read(descriptor, text.data() + done, text.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            // A file cut short while it is read cannot be read as it was.
-            if (count == 0) {
-                errno = EIO;
-            }
-            return std::nullopt;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return text;
-}
-
-bool WriteAll(int descriptor, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t count = ::write(descriptor, text.data() + done, text.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            if (count == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
 }
 
 // Temporary files left by a writer that died before its rename. Only called under the
@@ -314,7 +277,9 @@ void RegistryStore::Load() {
     Stamp stamp = StampOfDescriptor(descriptor);
     bool fits =
         ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MaxFileSize;
-    std::optional<std::string> text = fits ? ReadAll(descriptor, info.st_size) : std::nullopt;
+    std::optional<std::string> text =
+        fits ? files::ReadExactly(descriptor, static_cast<std::size_t>(info.st_size))
+             : std::nullopt;
     int readError = errno;
     ::close(descriptor);
     if (fits && !text) {
@@ -389,7 +354,7 @@ LONG RegistryStore::Save(const std::string& target) {
         return static_cast<LONG>(ErrorOfErrno(errno, ERROR_WRITE_FAULT));
     }
     std::string text = FormatRegistryText(*top_);
-    bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
+    bool written = files::WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
     int error = errno;
     Stamp stamp = StampOfDescriptor(descriptor);
     written = ::close(descriptor) == 0 && written;
