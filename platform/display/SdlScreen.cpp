@@ -5,6 +5,7 @@
 #include "platform/display/ComposeCache.h"
 #include "platform/display/Keys.h"
 #include "platform/display/SdlKeys.h"
+#include "platform/display/SessionBusScope.h"
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
 #include "platform/kernel/Conversion.h"
@@ -37,9 +38,11 @@ bool IsSet(const char* variable) {
     return value != nullptr && *value != 0;
 }
 
-// The X driver opens the input method as it starts, with the compose table kept parsed.
+// The X driver opens the input method as it starts, with the compose table kept parsed; SDL
+// asks for the session bus first, without autolaunching one where none can be.
 bool InitVideo() {
     ComposeCacheScope composeCache;
+    SessionBusScope sessionBus;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
