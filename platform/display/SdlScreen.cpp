@@ -5,6 +5,7 @@
 #include "platform/display/ComposeCache.h"
 #include "platform/display/Keys.h"
 #include "platform/display/SdlKeys.h"
+#include "platform/display/SessionBusScope.h"
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
 #include "platform/kernel/Conversion.h"
@@ -37,9 +38,11 @@ bool IsSet(const char* variable) {
     return value != nullptr && *value != 0;
 }
 
-// The X driver opens the input method as it starts, with the compose table kept parsed.
+// The X driver opens the input method as it starts, with the compose table kept parsed; SDL
+// asks for the session bus first, without autolaunching one where none can be.
 bool InitVideo() {
     ComposeCacheScope composeCache;
+    SessionBusScope sessionBus;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -251,7 +254,8 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers dri
 // Nothing is shown yet: the margin is filled but shown with the first frame, so that a
 // start pushes one whole window to the X server and waits for it once, not also before it
 // for the window's first exposure.
-SdlScreen::SdlScreen(SDL_Window* window) : window_(window) {
+SdlScreen::SdlScreen(SDL_Window* window)
+    : window_(window), connection_(ConnectionWait::ForWindow(window)) {
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
         fit_ = Fit::InWindow(surface->w, surface->h);
         FillMargin(*surface);
@@ -391,6 +395,10 @@ void SdlScreen::AcceptText(bool accept) {
 }
 
 void SdlScreen::Wake() {
+    if (connection_) {
+        connection_->Wake();
+        return;
+    }
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     SDL_PushEvent(&event);
@@ -480,18 +488,40 @@ WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
     if (!typed_.empty()) {
         return WaitResult::Woken;
     }
-    if (!deadline || clock::IsVirtual()) {
-        SDL_WaitEvent(nullptr);
-        lastPump_ = SDL_GetTicks();
-        return WaitResult::Woken;
+    int timeoutMs = -1;
+    if (deadline && !clock::IsVirtual()) {
+        ULONGLONG now = GetTickCount64();
+        if (*deadline <= now) {
+            return WaitResult::Woken;
+        }
+        timeoutMs = static_cast<int>(std::min<ULONGLONG>(*deadline - now, INT_MAX));
     }
-    ULONGLONG now = GetTickCount64();
-    if (*deadline > now) {
-        ULONGLONG timeout = std::min<ULONGLONG>(*deadline - now, INT_MAX);
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
-        lastPump_ = SDL_GetTicks();
-    }
+    Sleep(timeoutMs);
+    lastPump_ = SDL_GetTicks();
     return WaitResult::Woken;
+}
+
+// On the connection SDL pumps only what the server sent; a wake-up or the deadline leaves
+// the connection known quiet. Events SDL already holds (another thread may push some) end
+// the wait at once, as SDL's own wait would.
+void SdlScreen::Sleep(int timeoutMs) {
+    if (connection_ && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) {
+        switch (connection_->Sleep(timeoutMs)) {
+        case ConnectionWait::Outcome::Input:
+            SDL_PumpEvents();
+            return;
+        case ConnectionWait::Outcome::Woken:
+        case ConnectionWait::Outcome::TimedOut:
+            return;
+        case ConnectionWait::Outcome::Failed:
+            break;
+        }
+    }
+    if (timeoutMs < 0) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        SDL_WaitEventTimeout(nullptr, timeoutMs);
+    }
 }
 
 // ---- The window on the desktop

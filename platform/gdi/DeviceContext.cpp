@@ -42,6 +42,18 @@ std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned weight) {
     return redBlue | (green << 8);
 }
 
+// Blends over into `count` pixels, each by its own weight.
+void BlendRow(const std::uint8_t* weights, std::uint32_t* pixels, LONG count, std::uint32_t over) {
+    for (LONG i = 0; i < count; ++i) {
+        const unsigned weight = weights[i];
+        if (weight == 255) {
+            pixels[i] = over;
+        } else if (weight != 0) {
+            pixels[i] = Blend(over, pixels[i], weight);
+        }
+    }
+}
+
 } // namespace
 
 DeviceContext::DeviceContext(Kind kind, Surface* target, POINT origin, const Region& baseClip)
@@ -224,14 +236,16 @@ void DeviceContext::BlendMask(int x, int y, int width, int height, const std::ui
     for (const RECT& clip : clip_.Rects()) {
         const RECT part = IntersectRects(area, clip);
         for (LONG row = part.top; row < part.bottom; ++row) {
-            const std::uint8_t* weights = coverage + (row - at.y) * pitch;
-            std::uint32_t* pixels = target_->Row(row);
-            for (LONG column = part.left; column < part.right; ++column) {
-                const unsigned weight = weights[column - at.x];
-                if (weight == 255 || (monochrome_ && weight >= 128)) {
+            const std::uint8_t* weights = coverage + (row - at.y) * pitch + (part.left - at.x);
+            std::uint32_t* pixels = target_->Row(row) + part.left;
+            const LONG count = part.right - part.left;
+            if (!monochrome_) {
+                BlendRow(weights, pixels, count, pixel);
+                continue;
+            }
+            for (LONG column = 0; column < count; ++column) {
+                if (weights[column] >= 128) {
                     pixels[column] = pixel;
-                } else if (weight != 0 && !monochrome_) {
-                    pixels[column] = Blend(pixel, pixels[column], weight);
                 }
             }
         }
