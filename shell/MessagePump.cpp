@@ -18,22 +18,30 @@ void CMessagePump::SetIdleAction(std::function<void()> action) {
 }
 
 WPARAM CMessagePump::Run() {
-    for (;;) {
-        if (idleAction_ && !PeekMessageW(&msg_, nullptr, 0, 0, PM_NOREMOVE)) {
-            idleAction_();
-        }
-        BOOL got = GetMessageW(&msg_, nullptr, 0, 0);
-        if (got == -1) {
-            continue;
-        }
-        if (got == 0) {
-            return msg_.wParam;
-        }
+    while (Take()) {
         if (!Preview(msg_)) {
             TranslateMessage(&msg_);
             DispatchMessageW(&msg_);
         }
     }
+    return msg_.wParam;
+}
+
+// The next message into msg_; false for WM_QUIT. With an idle action, a message at hand is
+// taken by the look that finds it (a look costs the search for windows to paint), and the
+// action runs only when there is none, before the wait.
+bool CMessagePump::Take() {
+    if (idleAction_) {
+        if (PeekMessageW(&msg_, nullptr, 0, 0, PM_REMOVE)) {
+            return msg_.message != WM_QUIT;
+        }
+        idleAction_();
+    }
+    BOOL got = -1;
+    while (got == -1) {
+        got = GetMessageW(&msg_, nullptr, 0, 0);
+    }
+    return got != 0;
 }
 
 // The most recently added previewer goes first. A previewer may remove itself (the frame

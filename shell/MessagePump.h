@@ -22,6 +22,7 @@ public:
     WPARAM Run();
 
 private:
+    bool Take();
     bool Preview(const MSG& msg);
 
     MSG msg_{};

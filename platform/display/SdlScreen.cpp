@@ -335,6 +335,7 @@ bool SdlScreen::FinishOpening(std::string& error, Failure& failure) {
     if (window_ == nullptr) {
         return false;
     }
+    connection_ = ConnectionWait::ForWindow(window_);
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
         fit_ = Fit::InWindow(surface->w, surface->h);
         FillMargin(*surface);
@@ -529,6 +530,10 @@ void SdlScreen::Wake() {
             return;
         }
     }
+    if (connection_) {
+        connection_->Wake();
+        return;
+    }
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     SDL_PushEvent(&event);
@@ -621,18 +626,40 @@ WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
     if (!typed_.empty()) {
         return WaitResult::Woken;
     }
-    if (!deadline || clock::IsVirtual()) {
-        SDL_WaitEvent(nullptr);
-        lastPump_ = SDL_GetTicks();
-        return WaitResult::Woken;
+    int timeoutMs = -1;
+    if (deadline && !clock::IsVirtual()) {
+        ULONGLONG now = GetTickCount64();
+        if (*deadline <= now) {
+            return WaitResult::Woken;
+        }
+        timeoutMs = static_cast<int>(std::min<ULONGLONG>(*deadline - now, INT_MAX));
     }
-    ULONGLONG now = GetTickCount64();
-    if (*deadline > now) {
-        ULONGLONG timeout = std::min<ULONGLONG>(*deadline - now, INT_MAX);
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
-        lastPump_ = SDL_GetTicks();
-    }
+    Sleep(timeoutMs);
+    lastPump_ = SDL_GetTicks();
     return WaitResult::Woken;
+}
+
+// On the connection SDL pumps only what the server sent; a wake-up or the deadline leaves
+// the connection known quiet. Events SDL already holds (another thread may push some) end
+// the wait at once, as SDL's own wait would.
+void SdlScreen::Sleep(int timeoutMs) {
+    if (connection_ && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) {
+        switch (connection_->Sleep(timeoutMs)) {
+        case ConnectionWait::Outcome::Input:
+            SDL_PumpEvents();
+            return;
+        case ConnectionWait::Outcome::Woken:
+        case ConnectionWait::Outcome::TimedOut:
+            return;
+        case ConnectionWait::Outcome::Failed:
+            break;
+        }
+    }
+    if (timeoutMs < 0) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        SDL_WaitEventTimeout(nullptr, timeoutMs);
+    }
 }
 
 // ---- The window on the desktop

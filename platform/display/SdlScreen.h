@@ -12,6 +12,7 @@
 // text, what the keyboard layout types comes from SDL's text input.
 #pragma once
 
+#include "platform/display/ConnectionWait.h"
 #include "platform/display/Screen.h"
 #include "platform/display/SdlTone.h"
 #include "platform/display/WindowFit.h"
@@ -62,13 +63,14 @@ public:
 
     void Present(const gdi::Region& changed) override;
     std::optional<InputEvent> NextInput() override;
-    // Sleeps in SDL until an event arrives or the deadline of the tick counter passes.
+    // Sleeps until input arrives, Wake is called or the deadline of the tick counter passes:
+    // on the X server's connection where there is one, else in SDL.
     WaitResult Wait(std::optional<ULONGLONG> deadline) override;
     // Minimises the window; coming forward restores and raises it.
     void SendToBackground() override;
     void BringToForeground() override;
     void AcceptText(bool accept) override;
-    // Pushes an event of no meaning, which ends SDL's wait.
+    // Ends the sleep on the connection, or pushes an event of no meaning into SDL's wait.
     void Wake() override;
     // A short tone on the default audio device, after those still playing.
     void Beep() override;
@@ -90,6 +92,7 @@ private:
     std::optional<InputEvent> TranslatePen(InputEvent::Kind kind, int x, int y);
     void QueueText(const char* utf8);
     void PumpIfBusy();
+    void Sleep(int timeoutMs);
     void Refit();
     void FillMargin(SDL_Surface& surface) const;
     std::vector<SDL_Rect> Draw(SDL_Surface& surface, const gdi::Region& changed);
@@ -103,8 +106,9 @@ private:
     bool wholeWindowDue_ = false; // the next Present shows the whole window
     bool penDown_ = false;
     bool acceptsText_ = false;
-    std::deque<InputEvent> typed_; // characters of text input not yet taken
-    std::uint32_t lastPump_ = 0;   // SDL's milliseconds when events were last read
+    std::deque<InputEvent> typed_;               // characters of text input not yet taken
+    std::uint32_t lastPump_ = 0;                 // SDL's milliseconds when events were last read
+    std::unique_ptr<ConnectionWait> connection_; // null: SDL's own wait serves
     SdlTone tone_;
 };
 
