@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -265,15 +264,29 @@ private:
 // process's one, which is what it reads otherwise), so no two threads change either at once.
 struct SdlScreen::Opening {
     Opening(std::string windowTitle, Drivers windowDrivers)
-        : title(std::move(windowTitle)), drivers(windowDrivers),
-          thread([this] { window = OpenWindow(title, drivers, error, failure); }) {}
-    ~Opening() {
-        if (thread.joinable()) {
-            thread.join();
+        : title(std::move(windowTitle)), drivers(windowDrivers) {
+        // An SDL thread, so that SDL frees what it keeps for the thread when it ends; where
+        // none can be made, the window opens here and now.
+        thread = SDL_CreateThread(Run, "pacelot-window", this);
+        if (thread == nullptr) {
+            Run(this);
         }
     }
+    ~Opening() { Join(); }
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;
+
+    static int Run(void* opening) {
+        auto* self = static_cast<Opening*>(opening);
+        self->window = OpenWindow(self->title, self->drivers, self->error, self->failure);
+        return 0;
+    }
+    void Join() {
+        if (thread != nullptr) {
+            SDL_WaitThread(thread, nullptr);
+            thread = nullptr;
+        }
+    }
 
     ComposeCacheScope composeCache;
     SessionBusScope sessionBus;
@@ -283,7 +296,7 @@ struct SdlScreen::Opening {
     SDL_Window* window = nullptr;
     std::string error;
     Failure failure = Failure::NoDisplay;
-    std::thread thread; // last: starts once everything it reads and writes is there
+    SDL_Thread* thread = nullptr;
 };
 
 std::unique_ptr<SdlScreen> SdlScreen::StartOpening(const std::string& title, Drivers drivers,
@@ -327,7 +340,7 @@ bool SdlScreen::FinishOpening(std::string& error, Failure& failure) {
     if (opening_ == nullptr) {
         return window_ != nullptr;
     }
-    opening_->thread.join();
+    opening_->Join();
     window_ = opening_->window;
     error = opening_->error;
     failure = opening_->failure;
