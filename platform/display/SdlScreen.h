@@ -74,7 +74,7 @@ private:
     void Sleep(int timeoutMs);
     void Refit();
     void FillMargin(SDL_Surface& surface) const;
-    std::vector<SDL_Rect> Draw(SDL_Surface& surface, const gdi::Region& changed);
+    void Draw(SDL_Surface& surface, const gdi::Region& changed);
 
     SDL_Window* window_;
     Fit fit_;
@@ -84,6 +84,7 @@ private:
     std::deque<InputEvent> typed_;               // characters of text input not yet taken
     std::uint32_t lastPump_ = 0;                 // SDL's milliseconds when events were last read
     std::unique_ptr<ConnectionWait> connection_; // null: SDL's own wait serves
+    std::vector<SDL_Rect> drawn_;                // kept, so that a present allocates nothing
     SdlTone tone_;
 };
 
