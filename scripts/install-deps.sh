@@ -16,7 +16,7 @@ run_packages=(fonts-dejavu-core fonts-dejavu-extra xdg-utils xdg-user-dirs)
 test_packages=(
     clang libclang-rt-14-dev llvm clang-format git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-apps desktop-file-utils locales
+    xvfb xdotool x11-apps desktop-file-utils locales valgrind
 )
 
 case "${1:-test}" in

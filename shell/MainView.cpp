@@ -356,9 +356,9 @@ void CMainView::SetTimeCell(HTREEITEM node, int column, Time time, bool withHund
 // columns make room for it.
 void CMainView::ShowSplit(HTREEITEM split, const String& label, const String* seriesLabel) {
     SendMessageW(Tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(split));
-    columns_.NoteLabel(split, label.Length());
+    columns_.NoteLabel(split, 1, label.Length());
     if (seriesLabel != nullptr) {
-        columns_.NoteLabel(seriesNode_, seriesLabel->Length());
+        columns_.NoteLabel(seriesNode_, 0, seriesLabel->Length());
     }
     columns_.Refit();
 }

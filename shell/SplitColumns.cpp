@@ -35,19 +35,14 @@ SplitColumns::~SplitColumns() {
 void SplitColumns::SetFont(const LOGFONTW& font) {
     font_ = font;
     timeWidths_.clear();
+    measuredTimes_.clear();
     widestTimeWidth_ = widestTime_.Length() == 0 ? 0 : TimeWidth(font_.lfHeight) - kTimeMargin;
 }
 
-void SplitColumns::NoteLabel(HTREEITEM node, int length) {
+void SplitColumns::NoteLabel(HTREEITEM node, int level, int length) {
     // Labels of one level differ in width by their number of characters (the digits are
     // of one width), so a label is measured only when it is the first of its level and
     // length.
-    int level = 0;
-    for (HTREEITEM parent = node; (parent = reinterpret_cast<HTREEITEM>(SendMessageW(
-                                       list_.Tree(), TVM_GETNEXTITEM, TVGN_PARENT,
-                                       reinterpret_cast<LPARAM>(parent)))) != nullptr;) {
-        ++level;
-    }
     if (!measuredLabels_.insert({level, length}).second) {
         return;
     }
@@ -56,6 +51,14 @@ void SplitColumns::NoteLabel(HTREEITEM node, int length) {
 }
 
 void SplitColumns::NoteTime(const String& text) {
+    // Times differ in width only by their digits (which are of one width), so a time is
+    // measured only when its shape, its digits all made 0, is new.
+    std::u16string shape(text.GetBuffer(), static_cast<std::size_t>(text.Length()));
+    std::replace_if(
+        shape.begin(), shape.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }, u'0');
+    if (!measuredTimes_.insert(std::move(shape)).second) {
+        return;
+    }
     int width = TextWidth(measuring_, FontOfHeight(font_.lfHeight), text);
     if (width > widestTimeWidth_) {
         widestTime_ = text;
@@ -87,7 +90,7 @@ int SplitColumns::TimeWidth(int height) {
 }
 
 void SplitColumns::Refit() {
-    if (SendMessageW(list_.Header(), HDM_GETITEMCOUNT, 0, 0) < kColumns) {
+    if (list_.ColumnCount() < kColumns) {
         return;
     }
     RECT client{};
@@ -122,13 +125,12 @@ void SplitColumns::Refit() {
 }
 
 void SplitColumns::SetWidth(int column, int width) {
+    if (list_.ColumnWidth(column) == width) {
+        return;
+    }
     HDITEMW item{};
     item.mask = HDI_WIDTH;
-    SendMessageW(list_.Header(), HDM_GETITEMW, static_cast<WPARAM>(column),
+    item.cxy = width;
+    SendMessageW(list_.Header(), HDM_SETITEMW, static_cast<WPARAM>(column),
                  reinterpret_cast<LPARAM>(&item));
-    if (item.cxy != width) {
-        item.cxy = width;
-        SendMessageW(list_.Header(), HDM_SETITEMW, static_cast<WPARAM>(column),
-                     reinterpret_cast<LPARAM>(&item));
-    }
 }

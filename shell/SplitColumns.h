@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 class SplitColumns {
@@ -25,9 +26,9 @@ public:
 
     // The list's font: the largest the time columns take.
     void SetFont(const LOGFONTW& font);
-    // A node just shown with a label of `length` characters, and a time just written: each
-    // kept only while the widest so far.
-    void NoteLabel(HTREEITEM node, int length);
+    // A node of a level (0 for a series) just shown with a label of `length` characters, and
+    // a time just written: each kept only while the widest so far.
+    void NoteLabel(HTREEITEM node, int level, int length);
     void NoteTime(const String& text);
     // Fits the columns to what was noted and to the list's width now.
     void Refit();
@@ -49,6 +50,7 @@ private:
     HFONT timeFont_ = nullptr;
     int widestLabel_ = 0;
     std::set<std::pair<int, int>> measuredLabels_; // level and length
+    std::set<std::u16string> measuredTimes_;       // their shapes, digits made 0
     String widestTime_;                            // measured in the list's font
     int widestTimeWidth_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/commctrl/ControlData.h"
 #include "platform/commctrl/WindowRecords.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/module/ImageList.h"
 #include "platform/window/Window.h"
 
@@ -66,6 +67,12 @@ int TreeControl::ItemHeight() {
     }
     itemHeight_ = height;
     return itemHeight_;
+}
+
+TreeControl::~TreeControl() {
+    if (measuring_ != nullptr) {
+        DeleteDC(measuring_);
+    }
 }
 
 LRESULT TreeControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -20,6 +20,9 @@ namespace platform::commctrl {
 class TreeControl {
 public:
     explicit TreeControl(HWND window) : window_(window) {}
+    ~TreeControl();
+    TreeControl(const TreeControl&) = delete;
+    TreeControl& operator=(const TreeControl&) = delete;
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -96,7 +99,8 @@ private:
     bool heightSet_ = false;
     int indent_ = 16;
     HFONT font_ = nullptr;
-    unsigned fontsSet_ = 1; // counts WM_SETFONT, so that the items' measured widths expire
+    unsigned fontsSet_ = 1;   // counts WM_SETFONT, so that the items' measured widths expire
+    HDC measuring_ = nullptr; // a memory DC for the labels' widths, made when first needed
     HIMAGELIST normalImages_ = nullptr;
     HIMAGELIST stateImages_ = nullptr;
     COLORREF textColour_ = static_cast<COLORREF>(-1); // -1: the system colour

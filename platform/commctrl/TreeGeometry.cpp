@@ -16,14 +16,11 @@ namespace {
 constexpr int kImageGap = 2;
 constexpr int kLabelMargin = 2;
 
-// Measured in a memory DC: a window's DC would work out the window's visible region first.
-int TextWidth(HFONT font, const std::u16string& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
+int TextWidth(HDC dc, HFONT font, const std::u16string& text) {
     HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
-    DeleteDC(dc);
     return size.cx;
 }
 
@@ -65,7 +62,12 @@ RECT TreeControl::LabelRect(const TreeItem& item, int row) {
     RECT rect = RowRect(row);
     rect.left = ItemLeft(item) + ImageWidth();
     if (item.measuredFor != fontsSet_) {
-        item.textWidth = TextWidth(Font(), item.text);
+        // Measured in a memory DC kept for it: a window's DC would work out the window's
+        // visible region first, and making a DC for each new label costs more than measuring.
+        if (measuring_ == nullptr) {
+            measuring_ = CreateCompatibleDC(nullptr);
+        }
+        item.textWidth = TextWidth(measuring_, Font(), item.text);
         item.measuredFor = fontsSet_;
     }
     rect.right = rect.left + item.textWidth + 2 * kLabelMargin;

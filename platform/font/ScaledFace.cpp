@@ -1,5 +1,6 @@
 #include "platform/font/ScaledFace.h"
 
+#include "platform/font/FontFile.h"
 #include "platform/font/FreeTypeLibrary.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 
 namespace platform::font {
@@ -60,36 +62,34 @@ Glyph CopyBitmap(FT_GlyphSlot slot) {
 
 std::shared_ptr<ScaledFace> ScaledFace::Open(std::shared_ptr<FreeTypeLibrary> library,
                                              const FaceFile& file, SizeRequest size) {
-    if (!library || size.pixels <= 0) {
+    if (size.pixels <= 0) {
         return nullptr;
     }
-    FT_Face face = nullptr;
-    if (FT_New_Face(library->Get(), file.path.c_str(), file.index, &face) != 0) {
+    const std::shared_ptr<FontFile> open = FontFile::Open(library, file);
+    if (!open) {
         return nullptr;
     }
-    if (face->units_per_EM == 0) {
-        FT_Done_Face(face);
-        return nullptr;
-    }
-    std::shared_ptr<ScaledFace> scaled(new ScaledFace(std::move(library), face));
-    scaled->ComputeMetrics(size);
+    std::shared_ptr<ScaledFace> scaled(new ScaledFace(std::move(library), file));
+    scaled->ComputeMetrics(open->Face(), size);
     return scaled;
 }
 
-ScaledFace::ScaledFace(std::shared_ptr<FreeTypeLibrary> library, FT_FaceRec_* face)
-    : library_(std::move(library)), face_(face) {}
+ScaledFace::ScaledFace(std::shared_ptr<FreeTypeLibrary> library, FaceFile file)
+    : library_(std::move(library)), file_(std::move(file)) {}
 
 ScaledFace::~ScaledFace() {
-    FT_Done_Face(face_);
+    if (size_ != nullptr) {
+        FT_Done_Size(size_);
+    }
 }
 
-void ScaledFace::ComputeMetrics(SizeRequest size) {
-    const CellUnits cell = CellOf(face_);
-    const double unitsPerEm = face_->units_per_EM;
+void ScaledFace::ComputeMetrics(FT_Face face, SizeRequest size) {
+    const CellUnits cell = CellOf(face);
+    const double unitsPerEm = face->units_per_EM;
     const double em = size.measure == SizeRequest::Measure::Em
                           ? size.pixels
                           : size.pixels * unitsPerEm / (cell.ascent + cell.descent);
-    FT_Set_Char_Size(face_, 0, std::max<FT_F26Dot6>(64, std::lround(em * 64)), 72, 72);
+    charSize_ = std::max<FT_F26Dot6>(64, std::lround(em * 64));
     const double scale = em / unitsPerEm;
 
     LineMetrics& m = metrics_;
@@ -97,13 +97,13 @@ void ScaledFace::ComputeMetrics(SizeRequest size) {
     m.descent = size.measure == SizeRequest::Measure::Cell ? size.pixels - m.ascent
                                                            : Round(cell.descent * scale);
     m.emPixels = std::max(1, Round(em));
-    m.maxWidth = Round(face_->max_advance_width * scale);
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    m.maxWidth = Round(face->max_advance_width * scale);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     m.averageWidth = os2 != nullptr && os2->xAvgCharWidth > 0 ? Round(os2->xAvgCharWidth * scale)
                                                               : Advance(U'x');
-    m.underlineThickness = std::max(1, Round(face_->underline_thickness * scale));
+    m.underlineThickness = std::max(1, Round(face->underline_thickness * scale));
     // The line stays inside the cell even where rounding leaves little descent.
-    m.underlineOffset = std::clamp(Round(-face_->underline_position * scale), 1,
+    m.underlineOffset = std::clamp(Round(-face->underline_position * scale), 1,
                                    std::max(1, m.descent - m.underlineThickness));
     if (os2 != nullptr && os2->yStrikeoutSize > 0) {
         m.strikeThickness = std::max(1, Round(os2->yStrikeoutSize * scale));
@@ -122,16 +122,45 @@ const Glyph& ScaledFace::GlyphOf(char32_t character) {
     return found->second;
 }
 
+FT_Face ScaledFace::Drawing() {
+    if (size_ != nullptr) {
+        FT_Activate_Size(size_);
+        return drawing_->Face();
+    }
+    if (failed_) {
+        return nullptr;
+    }
+    std::shared_ptr<FontFile> open = FontFile::Open(library_, file_);
+    FT_Size size = nullptr;
+    if (!open || FT_New_Size(open->Face(), &size) != 0) {
+        failed_ = true;
+        return nullptr;
+    }
+    FT_Activate_Size(size);
+    if (FT_Set_Char_Size(open->Face(), 0, charSize_, 72, 72) != 0) {
+        FT_Done_Size(size);
+        failed_ = true;
+        return nullptr;
+    }
+    drawing_ = std::move(open);
+    size_ = size;
+    return drawing_->Face();
+}
+
 Glyph ScaledFace::Render(char32_t character) {
     if (IsControl(character)) {
         return Glyph{};
     }
-    const FT_UInt index = FT_Get_Char_Index(face_, character);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0 ||
-        FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+    FT_Face face = Drawing();
+    if (face == nullptr) {
         return Glyph{};
     }
-    return CopyBitmap(face_->glyph);
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        return Glyph{};
+    }
+    return CopyBitmap(face->glyph);
 }
 
 } // namespace platform::font

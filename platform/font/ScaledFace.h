@@ -1,5 +1,6 @@
-// One font file opened at one size: its line metrics and its rendered glyphs, each glyph
-// rendered once and kept.
+// One font file at one size: its line metrics and its rendered glyphs, each glyph rendered
+// once and kept. The file is open only while the face draws: a font that is only made, or
+// only measured for its cell, lets it go once its metrics are known.
 #pragma once
 
 #include "platform/font/FaceMatcher.h"
@@ -10,9 +11,11 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_SizeRec_;
 
 namespace platform::font {
 
+class FontFile;
 class FreeTypeLibrary;
 
 // How a LOGFONTW height is meant: the em of the characters (a negative lfHeight), or the
@@ -60,17 +63,23 @@ public:
     const LineMetrics& Metrics() const { return metrics_; }
     int Height() const { return metrics_.ascent + metrics_.descent; }
     // Control characters have no ink and no width; a character the face lacks gets the
-    // face's missing-glyph box.
+    // face's missing-glyph box; none has any when the file no longer opens.
     const Glyph& GlyphOf(char32_t character);
     int Advance(char32_t character) { return GlyphOf(character).advance; }
 
 private:
-    ScaledFace(std::shared_ptr<FreeTypeLibrary> library, FT_FaceRec_* face);
-    void ComputeMetrics(SizeRequest size);
+    ScaledFace(std::shared_ptr<FreeTypeLibrary> library, FaceFile file);
+    void ComputeMetrics(FT_FaceRec_* face, SizeRequest size);
+    // The file's face set to this size, opened on the first glyph; nullptr when it fails.
+    FT_FaceRec_* Drawing();
     Glyph Render(char32_t character);
 
     std::shared_ptr<FreeTypeLibrary> library_;
-    FT_FaceRec_* face_;
+    FaceFile file_;
+    long charSize_ = 0; // 26.6 points at 72 dpi: pixels
+    std::shared_ptr<FontFile> drawing_;
+    FT_SizeRec_* size_ = nullptr; // this face's size object in drawing_'s face
+    bool failed_ = false;
     LineMetrics metrics_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };

@@ -6,6 +6,7 @@
 #include "platform/gdi/StockObjects.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 
 namespace platform::gdi {
@@ -40,6 +41,53 @@ std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned weight) {
     std::uint32_t green = ((over >> 8) & 0xFF) * weight + ((under >> 8) & 0xFF) * rest + 128;
     green = (green + (green >> 8)) >> 8;
     return redBlue | (green << 8);
+}
+
+// What blending one colour into pixels of one other colour gives, by weight, each worked out
+// when first asked: text is mostly drawn over a filled background, and a pixel looked up
+// costs a fraction of one blended.
+class BlendMemo {
+public:
+    // Keeps what it knows while it is asked about the same two colours.
+    void Use(std::uint32_t over, std::uint32_t under) {
+        if (over != over_ || under != under_) {
+            over_ = over;
+            under_ = under;
+            results_.fill(kUnknown);
+        }
+    }
+    std::uint32_t Blended(std::uint32_t under, unsigned weight) {
+        if (under != under_) {
+            return Blend(over_, under, weight);
+        }
+        std::uint32_t& result = results_[weight];
+        if (result == kUnknown) {
+            result = Blend(over_, under_, weight);
+        }
+        return result;
+    }
+
+private:
+    // No blended pixel has a top byte.
+    static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
+    std::uint32_t over_ = kUnknown;
+    std::uint32_t under_ = kUnknown;
+    std::array<std::uint32_t, 256> results_{};
+};
+
+// One per thread, since glyphs may be drawn on any thread.
+thread_local BlendMemo memo;
+
+// Blends over into `count` pixels, each by its own weight.
+void BlendRow(const std::uint8_t* weights, std::uint32_t* pixels, LONG count, std::uint32_t over) {
+    for (LONG i = 0; i < count; ++i) {
+        const unsigned weight = weights[i];
+        if (weight == 255) {
+            pixels[i] = over;
+        } else if (weight != 0) {
+            pixels[i] = memo.Blended(pixels[i], weight);
+        }
+    }
 }
 
 } // namespace
@@ -221,17 +269,25 @@ void DeviceContext::BlendMask(int x, int y, int width, int height, const std::ui
     const POINT at = ToTarget(x, y);
     const RECT area{at.x, at.y, AddCoordinates(at.x, width), AddCoordinates(at.y, height)};
     const std::uint32_t pixel = DevicePixel(colour);
+    bool memoChosen = false;
     for (const RECT& clip : clip_.Rects()) {
         const RECT part = IntersectRects(area, clip);
+        // The glyph's corner is most likely the background it is drawn over.
+        if (!memoChosen && part.left < part.right && part.top < part.bottom) {
+            memo.Use(pixel, target_->Row(part.top)[part.left]);
+            memoChosen = true;
+        }
         for (LONG row = part.top; row < part.bottom; ++row) {
-            const std::uint8_t* weights = coverage + (row - at.y) * pitch;
-            std::uint32_t* pixels = target_->Row(row);
-            for (LONG column = part.left; column < part.right; ++column) {
-                const unsigned weight = weights[column - at.x];
-                if (weight == 255 || (monochrome_ && weight >= 128)) {
+            const std::uint8_t* weights = coverage + (row - at.y) * pitch + (part.left - at.x);
+            std::uint32_t* pixels = target_->Row(row) + part.left;
+            const LONG count = part.right - part.left;
+            if (!monochrome_) {
+                BlendRow(weights, pixels, count, pixel);
+                continue;
+            }
+            for (LONG column = 0; column < count; ++column) {
+                if (weights[column] >= 128) {
                     pixels[column] = pixel;
-                } else if (weight != 0 && !monochrome_) {
-                    pixels[column] = Blend(pixel, pixels[column], weight);
                 }
             }
         }

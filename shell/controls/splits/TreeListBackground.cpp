@@ -136,28 +136,25 @@ RECT CTreeListCtrl::PictureRect() const {
 
 namespace {
 
-// The row's pixels of tree that are not white, over shown, which holds the picture. Four
-// pixels are looked at together, since most of a list's pixels are its white background.
-void OverlayRow(const std::uint32_t* tree, std::uint32_t* shown, int count) {
+// A row of the combination: the tree's pixels that are not white, and the picture where
+// the tree's pixels are white. Four pixels are worked out together, without branches.
+void CombineRow(const std::uint32_t* tree, const std::uint32_t* picture, std::uint32_t* shown,
+                int count) {
     constexpr std::uint32_t kWhite = 0xFFFFFF;
-    constexpr std::uint64_t kWhitePair = 0x00FFFFFF00FFFFFFull;
+    using Quad = std::uint32_t __attribute__((vector_size(16)));
+    constexpr Quad kWhites{kWhite, kWhite, kWhite, kWhite};
     int x = 0;
     for (; x + 4 <= count; x += 4) {
-        std::uint64_t pairs[2];
-        std::memcpy(pairs, tree + x, sizeof(pairs));
-        if ((pairs[0] & pairs[1] & kWhitePair) == kWhitePair) {
-            continue;
-        }
-        for (int i = x; i < x + 4; ++i) {
-            if ((tree[i] & kWhite) != kWhite) {
-                shown[i] = tree[i];
-            }
-        }
+        Quad ours;
+        Quad theirs;
+        std::memcpy(&ours, tree + x, sizeof(ours));
+        std::memcpy(&theirs, picture + x, sizeof(theirs));
+        const Quad white = __builtin_convertvector((ours & kWhites) == kWhites, Quad);
+        const Quad combined = (theirs & white) | (ours & ~white);
+        std::memcpy(shown + x, &combined, sizeof(combined));
     }
     for (; x < count; ++x) {
-        if ((tree[x] & kWhite) != kWhite) {
-            shown[x] = tree[x];
-        }
+        shown[x] = (tree[x] & kWhite) == kWhite ? picture[x] : tree[x];
     }
 }
 
@@ -191,9 +188,8 @@ void CTreeListCtrl::CombineWithPicture(const RECT& part) {
     const RECT corner = PictureRect();
     for (int y = part.top; y < part.bottom; ++y) {
         const std::uint32_t* picture = picturePixels_.Row(y - corner.top) - corner.left;
-        std::uint32_t* shown = combined_.Row(y);
-        std::copy(picture + part.left, picture + part.right, shown + part.left);
-        OverlayRow(image_.Row(y) + part.left, shown + part.left, part.right - part.left);
+        CombineRow(image_.Row(y) + part.left, picture + part.left, combined_.Row(y) + part.left,
+                   part.right - part.left);
     }
 }
 

@@ -22,8 +22,16 @@ RECT LabelRect(HWND tree, HTREEITEM item) {
     return rect;
 }
 
+int CTreeListCtrl::ColumnWidth(int column) const {
+    if (column < 0 || column >= ColumnCount()) {
+        return -1;
+    }
+    const RECT& extent = extents_[static_cast<std::size_t>(column)];
+    return static_cast<int>(extent.right - extent.left);
+}
+
 void CTreeListCtrl::RebuildExtents() {
-    int count = ColumnCount();
+    int count = HeaderCount();
     extents_.assign(static_cast<std::size_t>(count), RECT{});
     totalWidth_ = 0;
     for (int column = 0; column < count; ++column) {

@@ -63,6 +63,10 @@ public:
     // The font a column's unstyled cells are drawn in.
     HFONT ColumnFont(int column) const;
 
+    // The header's columns and a column's width, as the extents were last rebuilt (at every
+    // column inserted, deleted or changed), without asking the header; -1 for no column.
+    int ColumnCount() const { return static_cast<int>(extents_.size()); }
+    int ColumnWidth(int column) const;
     HWND Tree() const { return tree_.Window(); }
     HWND Header() const { return header_.Window(); }
     int HorizontalOffset() const { return offset_; }
@@ -116,7 +120,7 @@ private:
     void InvalidateRow(HTREEITEM node);
     LRESULT InsertColumn(WPARAM index, LPARAM record);
     LRESULT DeleteColumn(WPARAM index, LPARAM lParam);
-    int ColumnCount() const;
+    int HeaderCount() const;
 
     // Columns.
     void RebuildExtents();

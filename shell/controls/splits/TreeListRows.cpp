@@ -44,7 +44,7 @@ auto CellIn(Rows& rows, HTREEITEM node, int column, int columns)
 
 } // namespace
 
-int CTreeListCtrl::ColumnCount() const {
+int CTreeListCtrl::HeaderCount() const {
     return Header() != nullptr ? static_cast<int>(SendMessageW(Header(), HDM_GETITEMCOUNT, 0, 0))
                                : 0;
 }

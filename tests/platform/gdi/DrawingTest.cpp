@@ -277,6 +277,36 @@ TEST(BlendMask, EveryWeightGivesTheRoundedMeanInEachChannel) {
     }
 }
 
+// Text is mostly drawn over one background colour, whose blends are kept: a pixel of another
+// colour under the same mask, and the same colour blended over another background next, must
+// each still get their own mean.
+TEST(BlendMask, EachPixelBlendsWithWhatLiesUnderIt) {
+    const COLORREF text = RGB(20, 90, 200);
+    const COLORREF backgrounds[] = {RGB(255, 255, 255), RGB(0, 128, 64), RGB(255, 255, 255)};
+    std::uint8_t coverage[256];
+    for (int weight = 0; weight < 256; ++weight) {
+        coverage[weight] = static_cast<std::uint8_t>(weight);
+    }
+    auto mean = [](int over, int under, int weight) {
+        return (over * weight + under * (255 - weight) + 127) / 255;
+    };
+    for (std::size_t first = 0; first + 1 < std::size(backgrounds); ++first) {
+        Canvas canvas(256, 1, backgrounds[first]);
+        // Every third pixel lies over the next background instead.
+        for (int x = 1; x < 256; x += 3) {
+            SetPixel(canvas.Dc(), x, 0, backgrounds[first + 1]);
+        }
+        platform::gdi::FromHandle(canvas.Dc())->BlendMask(0, 0, 256, 1, coverage, 256, text);
+        for (int weight = 0; weight < 256; ++weight) {
+            const COLORREF under = backgrounds[weight % 3 == 1 ? first + 1 : first];
+            const COLORREF expected = RGB(mean(GetRValue(text), GetRValue(under), weight),
+                                          mean(GetGValue(text), GetGValue(under), weight),
+                                          mean(GetBValue(text), GetBValue(under), weight));
+            ASSERT_EQ(canvas.At(weight, 0), expected) << "weight " << weight << " over " << under;
+        }
+    }
+}
+
 TEST(OneBitTarget, ColoursBecomeBlackOrWhiteByBrightness) {
     const HBITMAP mask = CreateBitmap(4, 1, 1, 1, nullptr);
     const HDC dc = CreateCompatibleDC(nullptr);

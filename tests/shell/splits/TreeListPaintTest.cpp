@@ -12,6 +12,18 @@ HBITMAP SolidBitmap(int width, int height, std::uint32_t pixel) {
     return CreateBitmap(width, height, 1, 32, bits.data());
 }
 
+// A picture whose every pixel differs from its neighbours and none is white, so that a
+// pixel of it shown one place off shows.
+HBITMAP PatternedBitmap(int width, int height) {
+    std::vector<std::uint32_t> bits;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bits.push_back(static_cast<std::uint32_t>(x * 0x050301 + y * 0x010507) & 0x7F7F7F);
+        }
+    }
+    return CreateBitmap(width, height, 1, 32, bits.data());
+}
+
 // Counts the rows the tree draws, seeing the container's messages before the list does.
 class DrawCounter : public shell::WindowHost {
 public:
@@ -206,6 +218,8 @@ struct ListState {
     bool sideways;
     bool picture;
     bool selected;
+    // A picture of many colours, of a width that is not a multiple of four.
+    bool patterned = false;
 };
 
 void PrintTo(const ListState& state, std::ostream* out) {
@@ -252,7 +266,8 @@ TEST_P(IncrementalSplitsTest, SplitsShowWhatAWholeRepaintShows) {
     const ListState& state = GetParam();
     HTREEITEM series = AddSeries(1, 4);
     if (state.picture) {
-        list.SetBackground(SolidBitmap(60, 50, 0x40C080));
+        list.SetBackground(state.patterned ? PatternedBitmap(61, 50)
+                                           : SolidBitmap(60, 50, 0x40C080));
     }
     if (state.sideways) {
         SetColumnWidth(2, 120);
@@ -288,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(States, IncrementalSplitsTest,
                          testing::Values(ListState{"Plain", false, false, false},
                                          ListState{"Sideways", true, false, false},
                                          ListState{"Picture", false, true, false},
+                                         ListState{"PatternedPicture", false, true, false, true},
                                          ListState{"SidewaysPictureSelected", true, true, true}),
                          [](const testing::TestParamInfo<ListState>& info) {
                              return std::string(info.param.name);
