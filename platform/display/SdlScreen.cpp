@@ -433,18 +433,19 @@ void SdlScreen::Present(const gdi::Region& changed) {
     if (surface == nullptr || changed.IsEmpty()) {
         return;
     }
-    std::vector<SDL_Rect> rects = Draw(*surface, changed);
+    Draw(*surface, changed);
     if (wholeWindowDue_) {
         SDL_UpdateWindowSurface(window_);
         wholeWindowDue_ = false;
         return;
     }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
 }
 
-// Writes the changed screen pixels into the surface; the window rectangles they cover.
-std::vector<SDL_Rect> SdlScreen::Draw(SDL_Surface& surface, const gdi::Region& changed) {
-    std::vector<SDL_Rect> rects;
+// Writes the changed screen pixels into the surface; drawn_ becomes the window rectangles
+// they cover.
+void SdlScreen::Draw(SDL_Surface& surface, const gdi::Region& changed) {
+    drawn_.clear();
     SDL_LockSurface(&surface);
     for (const RECT& rect : changed.Rects()) {
         RECT visible = VisiblePart(rect, surface, fit_);
@@ -452,13 +453,12 @@ std::vector<SDL_Rect> SdlScreen::Draw(SDL_Surface& surface, const gdi::Region& c
             continue;
         }
         WriteScaled(&surface, Pixels(), visible, fit_);
-        rects.push_back(SDL_Rect{fit_.offset.x + visible.left * fit_.scale,
-                                 fit_.offset.y + visible.top * fit_.scale,
-                                 (visible.right - visible.left) * fit_.scale,
-                                 (visible.bottom - visible.top) * fit_.scale});
+        drawn_.push_back(SDL_Rect{fit_.offset.x + visible.left * fit_.scale,
+                                  fit_.offset.y + visible.top * fit_.scale,
+                                  (visible.right - visible.left) * fit_.scale,
+                                  (visible.bottom - visible.top) * fit_.scale});
     }
     SDL_UnlockSurface(&surface);
-    return rects;
 }
 
 std::uint32_t SdlScreen::WindowPixel(int x, int y) {

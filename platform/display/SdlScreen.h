@@ -95,7 +95,7 @@ private:
     void Sleep(int timeoutMs);
     void Refit();
     void FillMargin(SDL_Surface& surface) const;
-    std::vector<SDL_Rect> Draw(SDL_Surface& surface, const gdi::Region& changed);
+    void Draw(SDL_Surface& surface, const gdi::Region& changed);
 
     std::unique_ptr<Opening> opening_; // the window on its way, until the screen waits for it
     OpenFailed failed_;
@@ -109,6 +109,7 @@ private:
     std::deque<InputEvent> typed_;               // characters of text input not yet taken
     std::uint32_t lastPump_ = 0;                 // SDL's milliseconds when events were last read
     std::unique_ptr<ConnectionWait> connection_; // null: SDL's own wait serves
+    std::vector<SDL_Rect> drawn_;                // kept, so that a present allocates nothing
     SdlTone tone_;
 };
 
