@@ -297,7 +297,11 @@ InterfacePtr<ChronoBase> CMainView::OwnTimer() const {
     return InterfacePtr<ChronoBase>(timer_);
 }
 
+// Asked at every refresh: the timer's kind spares the other kinds the class cast.
 Time CMainView::Elapsed(ChronoBase& timer) const {
+    if (timer.GetKind() != TimerKind::CountDown) {
+        return timer.GetTime();
+    }
     if (InterfacePtr<CountDown> countDown = TryClassCast<CountDown>(&timer)) {
         return countDown->GetDuration() - timer.GetTime();
     }

@@ -1,6 +1,7 @@
 #include "shell/MessagePump.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 void CMessagePump::AddPreviewer(IMessagePreview* previewer) {
@@ -45,9 +46,20 @@ bool CMessagePump::Take() {
 }
 
 // The most recently added previewer goes first. A previewer may remove itself (the frame
-// does so when it is destroyed), so the walk runs over a copy.
+// does so when it is destroyed), so the walk runs over a copy: on the stack for the few a
+// loop has, since every message takes this walk.
 bool CMessagePump::Preview(const MSG& msg) {
-    std::vector<IMessagePreview*> previewers = previewers_;
+    constexpr std::size_t kOnStack = 8;
+    if (previewers_.size() > kOnStack) {
+        std::vector<IMessagePreview*> previewers = previewers_;
+        return PreviewWith(previewers, msg);
+    }
+    std::array<IMessagePreview*, kOnStack> copy{};
+    std::ranges::copy(previewers_, copy.begin());
+    return PreviewWith(std::span(copy.data(), previewers_.size()), msg);
+}
+
+bool CMessagePump::PreviewWith(std::span<IMessagePreview* const> previewers, const MSG& msg) {
     for (auto it = previewers.rbegin(); it != previewers.rend(); ++it) {
         if ((*it)->PreviewMessage(msg)) {
             return true;

@@ -4,6 +4,7 @@
 #include "shell/IMessagePreview.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class CMessagePump {
@@ -24,6 +25,7 @@ public:
 private:
     bool Take();
     bool Preview(const MSG& msg);
+    static bool PreviewWith(std::span<IMessagePreview* const> previewers, const MSG& msg);
 
     MSG msg_{};
     std::vector<IMessagePreview*> previewers_;

@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiObject.h"
 
 #include "platform/gdi/HandleTable.h"
+#include "platform/gdi/StockObjects.h"
 
 #include <cassert>
 
@@ -87,14 +88,16 @@ std::size_t CountLiveObjects(ObjectKind kind) {
     return ObjectTable::Instance().CountLive(kind);
 }
 
+// A stock pen, brush or font is never destroyed, so its selections need no count: every DC
+// made for a paint selects three of them and lets them go again.
 void RetainSelection(HGDIOBJ handle) {
-    if (handle != nullptr) {
+    if (handle != nullptr && !IsStockObject(handle)) {
         ObjectTable::Instance().Retain(handle);
     }
 }
 
 void ReleaseSelection(HGDIOBJ handle) {
-    if (handle != nullptr) {
+    if (handle != nullptr && !IsStockObject(handle)) {
         ObjectTable::Instance().Release(handle);
     }
 }

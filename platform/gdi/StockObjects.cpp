@@ -5,6 +5,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Pen.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -46,15 +47,26 @@ std::unique_ptr<GdiObject> MakeStockObject(int index) {
     }
 }
 
+// A slot, once filled, never changes: it is read without the lock, which only making one
+// takes.
 class StockTable {
 public:
     HGDIOBJ Get(int index) {
-        std::lock_guard lock(mutex_);
-        HGDIOBJ& slot = objects_[static_cast<std::size_t>(index)];
-        if (slot == nullptr) {
-            slot = Register(MakeStockObject(index));
+        std::atomic<HGDIOBJ>& slot = objects_[static_cast<std::size_t>(index)];
+        if (HGDIOBJ made = slot.load(std::memory_order_acquire)) {
+            return made;
         }
-        return slot;
+        std::lock_guard lock(mutex_);
+        if (slot.load(std::memory_order_relaxed) == nullptr) {
+            slot.store(Register(MakeStockObject(index)), std::memory_order_release);
+        }
+        return slot.load(std::memory_order_relaxed);
+    }
+
+    bool Holds(HGDIOBJ handle) const {
+        return std::ranges::any_of(objects_, [handle](const std::atomic<HGDIOBJ>& slot) {
+            return slot.load(std::memory_order_acquire) == handle;
+        });
     }
 
     HGDIOBJ DefaultBitmap() {
@@ -76,7 +88,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::array<HGDIOBJ, kStockCount> objects_{};
+    std::array<std::atomic<HGDIOBJ>, kStockCount> objects_{};
     HGDIOBJ defaultBitmap_ = nullptr;
 };
 
@@ -96,6 +108,10 @@ HGDIOBJ StockObject(int index) {
         return nullptr;
     }
     return Stock().Get(index);
+}
+
+bool IsStockObject(HGDIOBJ handle) {
+    return handle != nullptr && Stock().Holds(handle);
 }
 
 HGDIOBJ DefaultMemoryBitmap() {

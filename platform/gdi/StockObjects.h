@@ -18,6 +18,10 @@ void SetStockFontFactory(StockFontFactory factory);
 // The stock object of an index (GetStockObject), nullptr for an unknown index.
 HGDIOBJ StockObject(int index);
 
+// Whether the handle is one of the stock objects StockObject hands out (pens, brushes, fonts;
+// not the default bitmap), without taking any lock.
+bool IsStockObject(HGDIOBJ handle);
+
 // The one-pixel black-and-white bitmap a new memory DC holds until it gets one of its own.
 HGDIOBJ DefaultMemoryBitmap();
 
