@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <utility>
 #include <vector>
 
@@ -36,14 +37,6 @@ bool IsRealDriver(const char* name) {
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != 0;
-}
-
-// The X driver opens the input method as it starts, with the compose table kept parsed; SDL
-// asks for the session bus first, without autolaunching one where none can be.
-bool InitVideo() {
-    ComposeCacheScope composeCache;
-    SessionBusScope sessionBus;
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 SDL_Rect UsableArea() {
@@ -199,34 +192,24 @@ void WriteScaled(SDL_Surface* surface, const gdi::Surface& pixels, const RECT& r
 
 // ---- Opening the window
 
-std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers drivers,
-                                           std::string& error, Failure& failure) {
-    // Without acceleration SDL keeps the window surface in X11 shared memory; a renderer or
-    // an accelerated surface would go through software OpenGL and cost far more per frame.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    IgnoreLateWakeUpErrors();
-    failure = Failure::NoDisplay;
-    // Without either, SDL would only try its drivers in vain, and some say so at length.
-    if (drivers == Drivers::Real && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-        error = "neither is set";
-        return nullptr;
-    }
-    // Without a Wayland display only X11 can serve; trying Wayland too would only make its
-    // library complain on standard error. SDL_VIDEODRIVER, when set, still has its say.
-    if (drivers == Drivers::Real && !IsSet("WAYLAND_DISPLAY")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    }
-    if (!InitVideo()) {
+namespace {
+
+// The window opened with the title and the program's icon, on the opening thread; nullptr
+// with the reason when there is none.
+SDL_Window* OpenWindow(const std::string& title, SdlScreen::Drivers drivers, std::string& error,
+                       SdlScreen::Failure& failure) {
+    failure = SdlScreen::Failure::NoDisplay;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (drivers == Drivers::Real && !IsRealDriver(SDL_GetCurrentVideoDriver())) {
+    if (drivers == SdlScreen::Drivers::Real && !IsRealDriver(SDL_GetCurrentVideoDriver())) {
         error =
             std::string("only SDL's \"") + SDL_GetCurrentVideoDriver() + "\" video driver started";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    failure = Failure::NoWindow;
+    failure = SdlScreen::Failure::NoWindow;
     SDL_Rect usable = UsableArea();
     int scale = ChooseScale(usable);
     int width = kScreenWidth * scale;
@@ -248,24 +231,164 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers dri
     SetProgramIcon(window);
     // Until an edit has the focus, characters come from the keys themselves.
     SDL_StopTextInput();
-    return std::unique_ptr<SdlScreen>(new SdlScreen(window));
+    return window;
 }
+
+// Keeps the calling thread in the C locale of its own while the object lasts.
+class ThreadInCLocale {
+public:
+    ThreadInCLocale()
+        : locale_(newlocale(LC_ALL_MASK, "C", nullptr)),
+          previous_(locale_ != nullptr ? uselocale(locale_) : nullptr) {}
+    ~ThreadInCLocale() {
+        if (locale_ != nullptr) {
+            uselocale(previous_);
+            freelocale(locale_);
+        }
+    }
+    ThreadInCLocale(const ThreadInCLocale&) = delete;
+    ThreadInCLocale& operator=(const ThreadInCLocale&) = delete;
+
+private:
+    locale_t locale_;
+    locale_t previous_;
+};
+
+} // namespace
+
+// The window on its way. The X driver opens the input method as it starts, with the compose
+// table kept parsed; SDL asks for the session bus first, without autolaunching one where none
+// can be. Both read the environment, and SDL sets the process's locale for a moment around
+// the input method: the variables are named before the thread starts and taken out after it
+// ends, by the program's thread, and that thread keeps a C locale of its own meanwhile (the
+// process's one, which is what it reads otherwise), so no two threads change either at once.
+struct SdlScreen::Opening {
+    Opening(std::string windowTitle, Drivers windowDrivers)
+        : title(std::move(windowTitle)), drivers(windowDrivers) {
+        // An SDL thread, so that SDL frees what it keeps for the thread when it ends; where
+        // none can be made, the window opens here and now.
+        thread = SDL_CreateThread(Run, "pacelot-window", this);
+        if (thread == nullptr) {
+            Run(this);
+        }
+    }
+    ~Opening() { Join(); }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+    static int Run(void* opening) {
+        auto* self = static_cast<Opening*>(opening);
+        self->window = OpenWindow(self->title, self->drivers, self->error, self->failure);
+        return 0;
+    }
+    void Join() {
+        if (thread != nullptr) {
+            SDL_WaitThread(thread, nullptr);
+            thread = nullptr;
+        }
+    }
+
+    ComposeCacheScope composeCache;
+    SessionBusScope sessionBus;
+    ThreadInCLocale cLocale;
+    const std::string title;
+    const Drivers drivers;
+    SDL_Window* window = nullptr;
+    std::string error;
+    Failure failure = Failure::NoDisplay;
+    SDL_Thread* thread = nullptr;
+};
+
+std::unique_ptr<SdlScreen> SdlScreen::StartOpening(const std::string& title, Drivers drivers,
+                                                   OpenFailed failed, std::string& error,
+                                                   Failure& failure) {
+    // Without acceleration SDL keeps the window surface in X11 shared memory; a renderer or
+    // an accelerated surface would go through software OpenGL and cost far more per frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    IgnoreLateWakeUpErrors();
+    failure = Failure::NoDisplay;
+    // Without either, SDL would only try its drivers in vain, and some say so at length.
+    if (drivers == Drivers::Real && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        error = "neither is set";
+        return nullptr;
+    }
+    // Without a Wayland display only X11 can serve; trying Wayland too would only make its
+    // library complain on standard error. SDL_VIDEODRIVER, when set, still has its say.
+    if (drivers == Drivers::Real && !IsSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    return std::unique_ptr<SdlScreen>(
+        new SdlScreen(std::make_unique<Opening>(title, drivers), std::move(failed)));
+}
+
+std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, Drivers drivers,
+                                           std::string& error, Failure& failure) {
+    std::unique_ptr<SdlScreen> screen = StartOpening(title, drivers, nullptr, error, failure);
+    if (screen != nullptr && !screen->FinishOpening(error, failure)) {
+        return nullptr;
+    }
+    return screen;
+}
+
+SdlScreen::SdlScreen(std::unique_ptr<Opening> opening, OpenFailed failed)
+    : opening_(std::move(opening)), failed_(std::move(failed)) {}
 
 // Nothing is shown yet: the margin is filled but shown with the first frame, so that a
 // start pushes one whole window to the X server and waits for it once, not also before it
 // for the window's first exposure.
-SdlScreen::SdlScreen(SDL_Window* window)
-    : window_(window), connection_(ConnectionWait::ForWindow(window)) {
+bool SdlScreen::FinishOpening(std::string& error, Failure& failure) {
+    if (opening_ == nullptr) {
+        return window_ != nullptr;
+    }
+    opening_->Join();
+    window_ = opening_->window;
+    error = opening_->error;
+    failure = opening_->failure;
+    opening_.reset();
+    if (window_ == nullptr) {
+        return false;
+    }
+    connection_ = ConnectionWait::ForWindow(window_);
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
         fit_ = Fit::InWindow(surface->w, surface->h);
         FillMargin(*surface);
         wholeWindowDue_ = true;
     }
+    if (acceptsText_) {
+        SDL_StartTextInput();
+    }
+    // A wake-up that came meanwhile is pushed now, by whichever thread sees it last.
+    opened_ = true;
+    if (wakeDue_.exchange(false)) {
+        Wake();
+    }
+    return true;
+}
+
+bool SdlScreen::Ready() {
+    if (opening_ != nullptr) {
+        std::string error;
+        Failure failure{};
+        if (!FinishOpening(error, failure) && failed_) {
+            failed_(error, failure);
+        }
+    }
+    return window_ != nullptr;
 }
 
 SdlScreen::~SdlScreen() {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::string error;
+    Failure failure{};
+    FinishOpening(error, failure);
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+const Fit& SdlScreen::Placement() {
+    Ready();
+    return fit_;
 }
 
 // ---- Presenting
@@ -303,6 +426,9 @@ void SdlScreen::FillMargin(SDL_Surface& surface) const {
 }
 
 void SdlScreen::Present(const gdi::Region& changed) {
+    if (!Ready()) {
+        return;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || changed.IsEmpty()) {
         return;
@@ -335,7 +461,10 @@ void SdlScreen::Draw(SDL_Surface& surface, const gdi::Region& changed) {
     SDL_UnlockSurface(&surface);
 }
 
-std::uint32_t SdlScreen::WindowPixel(int x, int y) const {
+std::uint32_t SdlScreen::WindowPixel(int x, int y) {
+    if (!Ready()) {
+        return 0;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) {
         return 0;
@@ -354,7 +483,11 @@ std::uint32_t SdlScreen::WindowPixel(int x, int y) const {
 
 // ---- Input
 
+// No input can come before the window is there.
 std::optional<InputEvent> SdlScreen::NextInput() {
+    if (window_ == nullptr) {
+        return std::nullopt;
+    }
     PumpIfBusy();
     SDL_Event event;
     while (typed_.empty() &&
@@ -386,6 +519,9 @@ void SdlScreen::AcceptText(bool accept) {
         return;
     }
     acceptsText_ = accept;
+    if (window_ == nullptr) {
+        return; // the window takes it up once it is open
+    }
     if (accept) {
         SDL_StartTextInput();
     } else {
@@ -393,7 +529,19 @@ void SdlScreen::AcceptText(bool accept) {
     }
 }
 
+void SdlScreen::Beep() {
+    if (Ready()) {
+        tone_.Play();
+    }
+}
+
 void SdlScreen::Wake() {
+    if (!opened_) {
+        wakeDue_ = true;
+        if (!opened_ || !wakeDue_.exchange(false)) {
+            return;
+        }
+    }
     if (connection_) {
         connection_->Wake();
         return;
@@ -484,6 +632,9 @@ std::optional<InputEvent> SdlScreen::TranslatePen(InputEvent::Kind kind, int x, 
 }
 
 WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
+    if (!Ready()) {
+        return WaitResult::Stuck;
+    }
     if (!typed_.empty()) {
         return WaitResult::Woken;
     }
@@ -539,10 +690,15 @@ void SdlScreen::Sleep(int timeoutMs) {
 // ---- The window on the desktop
 
 void SdlScreen::SendToBackground() {
-    SDL_MinimizeWindow(window_);
+    if (Ready()) {
+        SDL_MinimizeWindow(window_);
+    }
 }
 
 void SdlScreen::BringToForeground() {
+    if (!Ready()) {
+        return;
+    }
     SDL_RestoreWindow(window_);
     SDL_RaiseWindow(window_);
     // The window system may keep what covered the window until the window draws again, and

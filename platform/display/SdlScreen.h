@@ -17,7 +17,9 @@
 #include "platform/display/SdlTone.h"
 #include "platform/display/WindowFit.h"
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,10 +42,23 @@ public:
     // that need no display).
     enum class Drivers { Real, Any };
 
+    // What the program does where the window it started to open cannot be opened after all:
+    // says why and ends.
+    using OpenFailed = std::function<void(const std::string& error, Failure failure)>;
+
     // Opens the window with the title and the program's icon; nullptr (with the reason in
     // `error` and its kind in `failure`) when SDL cannot.
     static std::unique_ptr<SdlScreen> Open(const std::string& title, Drivers drivers,
                                            std::string& error, Failure& failure);
+    // Starts opening the window on a thread of its own, so that the program's own start goes
+    // on meanwhile (SDL's start is half of the time to the first frame). The screen waits
+    // for the window where it first needs it (the first frame, a wait for input, a beep, the
+    // desktop) and calls `failed` there when there is none; until then it takes what is
+    // drawn and an edit's focus, and has no input. nullptr (with the reason) when no display
+    // is named at all.
+    static std::unique_ptr<SdlScreen> StartOpening(const std::string& title, Drivers drivers,
+                                                   OpenFailed failed, std::string& error,
+                                                   Failure& failure);
     ~SdlScreen() override;
 
     void Present(const gdi::Region& changed) override;
@@ -58,14 +73,20 @@ public:
     // Ends the sleep on the connection, or pushes an event of no meaning into SDL's wait.
     void Wake() override;
     // A short tone on the default audio device, after those still playing.
-    void Beep() override { tone_.Play(); }
+    void Beep() override;
 
-    const Fit& Placement() const { return fit_; }
+    const Fit& Placement();
     // The colour (0x00RRGGBB) of a pixel of the window, for checking what was presented.
-    std::uint32_t WindowPixel(int x, int y) const;
+    std::uint32_t WindowPixel(int x, int y);
 
 private:
-    SdlScreen(SDL_Window* window);
+    struct Opening;
+
+    SdlScreen(std::unique_ptr<Opening> opening, OpenFailed failed);
+    // Waits for the window being opened; false, with the reason, when there is none.
+    bool FinishOpening(std::string& error, Failure& failure);
+    // Whether the window is open, waiting for it first; `failed_` is told when it is not.
+    bool Ready();
     std::optional<InputEvent> Translate(const SDL_Event& event);
     std::optional<InputEvent> TranslateKey(const SDL_Event& event);
     std::optional<InputEvent> TranslatePen(InputEvent::Kind kind, int x, int y);
@@ -77,7 +98,11 @@ private:
     void FillMargin(SDL_Surface& surface) const;
     void Draw(SDL_Surface& surface, const gdi::Region& changed);
 
-    SDL_Window* window_;
+    std::unique_ptr<Opening> opening_; // the window on its way, until the screen waits for it
+    OpenFailed failed_;
+    SDL_Window* window_ = nullptr;
+    std::atomic<bool> opened_{false};  // whether SDL serves, for wake-ups from other threads
+    std::atomic<bool> wakeDue_{false}; // a wake-up that came while the window was opening
     Fit fit_;
     bool wholeWindowDue_ = false; // the next Present shows the whole window
     bool penDown_ = false;

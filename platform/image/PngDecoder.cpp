@@ -1,5 +1,6 @@
 #include "platform/image/PngDecoder.h"
 
+#include <array>
 #include <csetjmp>
 #include <cstring>
 #include <png.h>
@@ -53,15 +54,55 @@ void RequestBgra(png_structp png, png_infop info) {
     png_read_update_info(png, info);
 }
 
+// A palette picture is read as its indices, one byte each, and each entry of the palette is
+// laid over white once, not once for every pixel that shows it: a third of the work.
+void RequestIndices(png_structp png, png_infop info) {
+    png_set_packing(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+using PaletteColours = std::array<std::uint32_t, 256>;
+
+// Every index's colour over white; an index past the palette is opaque black, as libpng
+// expands it (with a warning only).
+void FlattenPalette(png_structp png, png_infop info, PaletteColours& colours) {
+    png_colorp palette = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &palette, &count);
+    png_bytep alpha = nullptr;
+    int alphaCount = 0;
+    png_get_tRNS(png, info, &alpha, &alphaCount, nullptr);
+    colours.fill(0);
+    for (int i = 0; i < count; ++i) {
+        colours[i] = OverWhite(palette[i].red, palette[i].green, palette[i].blue,
+                               i < alphaCount ? alpha[i] : 0xFF);
+    }
+}
+
 struct PngSession {
     png_structp png = nullptr;
     png_infop info = nullptr;
     MemoryReader reader{};
-    std::vector<std::uint32_t> bgra;
+    bool palette = false;
+    std::vector<std::uint32_t> bgra;   // every other colour type: B, G, R, A bytes
+    std::vector<std::uint8_t> indices; // a palette picture's
+    PaletteColours colours{};
     std::vector<png_bytep> rows;
 
     ~PngSession() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
+
+// Points libpng's rows at the picture's samples, one Sample a pixel.
+template <typename Sample>
+void PointRows(std::vector<Sample>& samples, PngSession& session, png_uint_32 width,
+               png_uint_32 height) {
+    samples.resize(static_cast<std::size_t>(width) * height);
+    session.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        session.rows[y] = reinterpret_cast<png_bytep>(&samples[std::size_t{y} * width]);
+    }
+}
 
 // Only trivially destructible locals live in this frame: libpng leaves it by longjmp.
 bool ReadImage(PngSession& session, DecodedImage& image) {
@@ -76,20 +117,33 @@ bool ReadImage(PngSession& session, DecodedImage& image) {
     if (!AcceptableSize(width, height)) {
         return false;
     }
-    RequestBgra(session.png, session.info);
-    if (png_get_rowbytes(session.png, session.info) != width * 4) {
+    session.palette = png_get_color_type(session.png, session.info) == PNG_COLOR_TYPE_PALETTE;
+    if (session.palette) {
+        RequestIndices(session.png, session.info);
+        FlattenPalette(session.png, session.info, session.colours);
+    } else {
+        RequestBgra(session.png, session.info);
+    }
+    if (png_get_rowbytes(session.png, session.info) != width * (session.palette ? 1 : 4)) {
         return false;
     }
-    session.bgra.resize(static_cast<std::size_t>(width) * height);
-    session.rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) {
-        session.rows[y] = reinterpret_cast<png_bytep>(&session.bgra[std::size_t{y} * width]);
+    if (session.palette) {
+        PointRows(session.indices, session, width, height);
+    } else {
+        PointRows(session.bgra, session, width, height);
     }
     png_read_image(session.png, session.rows.data());
     png_read_end(session.png, nullptr);
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     return true;
+}
+
+void FlattenIndices(const PngSession& session, DecodedImage& image) {
+    image.pixels.resize(session.indices.size());
+    for (std::size_t i = 0; i < session.indices.size(); ++i) {
+        image.pixels[i] = session.colours[session.indices[i]];
+    }
 }
 
 void FlattenAlpha(const std::vector<std::uint32_t>& bgra, DecodedImage& image) {
@@ -126,7 +180,11 @@ std::optional<DecodedImage> DecodePng(const std::uint8_t* data, std::size_t size
     if (!ReadImage(session, image)) {
         return std::nullopt;
     }
-    FlattenAlpha(session.bgra, image);
+    if (session.palette) {
+        FlattenIndices(session, image);
+    } else {
+        FlattenAlpha(session.bgra, image);
+    }
     return image;
 }
 

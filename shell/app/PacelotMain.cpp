@@ -7,6 +7,7 @@
 #include "shell/sessions/CommandLine.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -14,6 +15,29 @@ using platform::display::SdlScreen;
 
 // What the program ends with when there is no display to show its window on.
 constexpr int kNoDisplay = 2;
+
+// Says in one line why there is no window; the code to end with.
+int SayWhyNoWindow(const std::string& error, SdlScreen::Failure failure) {
+    if (failure == SdlScreen::Failure::NoDisplay) {
+        std::fprintf(stderr,
+                     "pacelot: needs a display (DISPLAY or WAYLAND_DISPLAY) and found none "
+                     "(%s); pacelot-sim runs without one\n",
+                     error.c_str());
+        return kNoDisplay;
+    }
+    std::fprintf(stderr, "pacelot: cannot open the window: %s\n", error.c_str());
+    return 1;
+}
+
+// The window opens while the program starts; where it cannot, the program ends at the
+// screen's first need of it, before it has shown or kept anything. What it has begun is left
+// as a crash would leave it, which every part of the program is made to survive.
+[[noreturn]] void EndWithoutWindow(const std::string& error, SdlScreen::Failure failure) {
+    const int exitCode = SayWhyNoWindow(error, failure);
+    shell::EndInstance();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
 
 } // namespace
 
@@ -29,19 +53,12 @@ int main(int argc, char** argv) {
     }
     std::string error;
     SdlScreen::Failure failure{};
-    std::unique_ptr<SdlScreen> screen =
-        SdlScreen::Open("Pacelot", SdlScreen::Drivers::Real, error, failure);
+    std::unique_ptr<SdlScreen> screen = SdlScreen::StartOpening("Pacelot", SdlScreen::Drivers::Real,
+                                                                EndWithoutWindow, error, failure);
     if (!screen) {
-        if (failure == SdlScreen::Failure::NoDisplay) {
-            std::fprintf(stderr,
-                         "pacelot: needs a display (DISPLAY or WAYLAND_DISPLAY) and found none "
-                         "(%s); pacelot-sim runs without one\n",
-                         error.c_str());
-        } else {
-            std::fprintf(stderr, "pacelot: cannot open the window: %s\n", error.c_str());
-        }
+        const int exitCode = SayWhyNoWindow(error, failure);
         shell::EndInstance();
-        return failure == SdlScreen::Failure::NoDisplay ? kNoDisplay : 1;
+        return exitCode;
     }
     platform::display::Install(screen.get());
     // A start like the last one finds its fonts without reading fontconfig's configuration.

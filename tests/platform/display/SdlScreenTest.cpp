@@ -169,6 +169,63 @@ TEST(SdlScreen, AWakeUpFromAnotherThreadEndsTheWaitAndIsNoInput) {
     EXPECT_EQ(screen->NextInput(), std::nullopt);
 }
 
+// A window opening while the program starts: what is drawn and an edit's focus before it is
+// there are taken up with the first frame, a wake-up meanwhile ends the first wait, and no
+// input comes before it.
+TEST(SdlScreen, AWindowOpeningMeanwhileTakesUpWhatCameBeforeIt) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("PACELOT_SCALE", "2", 1);
+    std::string error;
+    SdlScreen::Failure failure{};
+    bool failed = false;
+    auto screen = SdlScreen::StartOpening(
+        "test", SdlScreen::Drivers::Any,
+        [&failed](const std::string&, SdlScreen::Failure) { failed = true; }, error, failure);
+    ASSERT_NE(screen, nullptr) << error;
+    EXPECT_EQ(screen->NextInput(), std::nullopt);
+    screen->AcceptText(true);
+    std::async(std::launch::async, [&screen] { screen->Wake(); }).get();
+    FillScreen(*screen, 0x0000FF00);
+    screen->Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+    unsetenv("PACELOT_SCALE");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(screen->Placement().scale, 2);
+    EXPECT_EQ(screen->WindowPixel(100, 100), 0x0000FF00u);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    const ULONGLONG deadline = GetTickCount64() + 60000;
+    EXPECT_EQ(screen->Wait(deadline), WaitResult::Woken);
+    EXPECT_LT(GetTickCount64(), deadline) << "the wake-up was lost";
+    EXPECT_EQ(screen->NextInput(), std::nullopt);
+}
+
+// Where the window cannot open after all, the screen says so where it first needs it, once,
+// and is harmless after.
+TEST(SdlScreen, AWindowThatCannotOpenIsReportedWhereItIsFirstNeeded) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("DISPLAY", ":none", 1);
+    std::string error;
+    SdlScreen::Failure failure{};
+    std::vector<std::pair<std::string, SdlScreen::Failure>> told;
+    auto screen = SdlScreen::StartOpening(
+        "test", SdlScreen::Drivers::Real,
+        [&told](const std::string& why, SdlScreen::Failure kind) { told.emplace_back(why, kind); },
+        error, failure);
+    unsetenv("DISPLAY");
+    ASSERT_NE(screen, nullptr) << error;
+    screen->AcceptText(true);
+    EXPECT_EQ(screen->NextInput(), std::nullopt);
+    EXPECT_TRUE(told.empty()) << "told before the window was needed";
+    screen->Present(gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].first.find("dummy"), std::string::npos) << told[0].first;
+    EXPECT_EQ(told[0].second, SdlScreen::Failure::NoDisplay);
+    EXPECT_EQ(screen->Wait(std::nullopt), WaitResult::Stuck);
+    screen->Beep();
+    screen->BringToForeground();
+    EXPECT_EQ(screen->WindowPixel(0, 0), 0u);
+    EXPECT_EQ(told.size(), 1u);
+}
+
 TEST(SdlScreen, OnlyARealVideoDriverOpensAWindowForPeople) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
