@@ -521,8 +521,7 @@ void SdlScreen::PumpIfBusy() {
     constexpr std::uint32_t kBusyMs = 10;
     std::uint32_t now = SDL_GetTicks();
     if (now - lastPump_ >= kBusyMs) {
-        SDL_PumpEvents();
-        lastPump_ = now;
+        Pump();
     }
 }
 
@@ -663,17 +662,29 @@ WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
     return WaitResult::Woken;
 }
 
-// On the connection SDL pumps only what the server sent; a wake-up or the deadline leaves
-// the connection known quiet. Events SDL already holds (another thread may push some) end
-// the wait at once, as SDL's own wait would.
+void SdlScreen::Pump() {
+    SDL_PumpEvents();
+    lastPump_ = SDL_GetTicks();
+    lastSdlPump_ = lastPump_;
+}
+
+// On the connection SDL pumps what the server sent; a wake-up or the deadline leaves the
+// connection known quiet, and SDL pumps only when it has not for a while: its pump also turns
+// a quit asked by a signal into an event (the signal may have reached another thread, which
+// ends no poll) and keeps the screen saver away. Events SDL already holds (another thread
+// may push some) end the wait at once, as SDL's own wait would.
 void SdlScreen::Sleep(int timeoutMs) {
+    constexpr std::uint32_t kSdlPumpPeriodMs = 250;
     if (connection_ && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) {
         switch (connection_->Sleep(timeoutMs)) {
         case ConnectionWait::Outcome::Input:
-            SDL_PumpEvents();
+            Pump();
             return;
         case ConnectionWait::Outcome::Woken:
         case ConnectionWait::Outcome::TimedOut:
+            if (SDL_GetTicks() - lastSdlPump_ >= kSdlPumpPeriodMs) {
+                Pump();
+            }
             return;
         case ConnectionWait::Outcome::Failed:
             break;
@@ -684,6 +695,7 @@ void SdlScreen::Sleep(int timeoutMs) {
     } else {
         SDL_WaitEventTimeout(nullptr, timeoutMs);
     }
+    lastSdlPump_ = SDL_GetTicks();
 }
 
 // ---- The window on the desktop

@@ -92,6 +92,7 @@ private:
     std::optional<InputEvent> TranslatePen(InputEvent::Kind kind, int x, int y);
     void QueueText(const char* utf8);
     void PumpIfBusy();
+    void Pump();
     void Sleep(int timeoutMs);
     void Refit();
     void Dress();
@@ -110,6 +111,7 @@ private:
     bool acceptsText_ = false;
     std::deque<InputEvent> typed_;               // characters of text input not yet taken
     std::uint32_t lastPump_ = 0;                 // SDL's milliseconds when events were last read
+    std::uint32_t lastSdlPump_ = 0;              // and when SDL last pumped them
     std::unique_ptr<ConnectionWait> connection_; // null: SDL's own wait serves
     std::vector<SDL_Rect> drawn_;                // kept, so that a present allocates nothing
     SdlTone tone_;

@@ -114,10 +114,16 @@ void ScaledFace::ComputeMetrics(FT_Face face, SizeRequest size) {
     }
 }
 
-const Glyph& ScaledFace::GlyphOf(char32_t character) {
+// The glyph from the map, rendered when first asked.
+const Glyph& ScaledFace::FindGlyph(char32_t character) {
     auto found = glyphs_.find(character);
     if (found == glyphs_.end()) {
         found = glyphs_.emplace(character, Render(character)).first;
+    }
+    // The map's elements stay where they are as it grows.
+    const char32_t index = character - kFirstPrintable;
+    if (index < printable_.size()) {
+        printable_[index] = &found->second;
     }
     return found->second;
 }

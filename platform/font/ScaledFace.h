@@ -5,6 +5,7 @@
 
 #include "platform/font/FaceMatcher.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -64,7 +65,14 @@ public:
     int Height() const { return metrics_.ascent + metrics_.descent; }
     // Control characters have no ink and no width; a character the face lacks gets the
     // face's missing-glyph box; none has any when the file no longer opens.
-    const Glyph& GlyphOf(char32_t character);
+    const Glyph& GlyphOf(char32_t character) {
+        // Below U+0020 the index wraps past the end.
+        const char32_t index = character - kFirstPrintable;
+        if (index < printable_.size() && printable_[index] != nullptr) {
+            return *printable_[index];
+        }
+        return FindGlyph(character);
+    }
     int Advance(char32_t character) { return GlyphOf(character).advance; }
 
 private:
@@ -72,6 +80,7 @@ private:
     void ComputeMetrics(FT_FaceRec_* face, SizeRequest size);
     // The file's face set to this size, opened on the first glyph; nullptr when it fails.
     FT_FaceRec_* Drawing();
+    const Glyph& FindGlyph(char32_t character);
     Glyph Render(char32_t character);
 
     std::shared_ptr<FreeTypeLibrary> library_;
@@ -82,6 +91,10 @@ private:
     bool failed_ = false;
     LineMetrics metrics_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    // The glyphs of U+0020 to U+007E (every character of a time and of a split's label) at
+    // hand, without the map's division: a good part of drawing a small glyph.
+    static constexpr char32_t kFirstPrintable = 0x20;
+    std::array<const Glyph*, 0x7F - kFirstPrintable> printable_{};
 };
 
 } // namespace platform::font

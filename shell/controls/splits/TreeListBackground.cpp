@@ -94,11 +94,11 @@ void CTreeListCtrl::TreeUpdateAfterScroll(const RECT& client, HRGN update) {
             SetRectRgn(update, 0, 0, client.right, client.bottom);
         }
         if (picture_ != nullptr) {
-            RECT corner = PictureRect();
-            InvalidateRect(Tree(), &corner, FALSE);
-            RECT moved{corner.left, corner.top + before.top, corner.right,
-                       corner.bottom + before.top};
-            InvalidateRect(Tree(), known ? &moved : nullptr, FALSE);
+            // The corner and where its pixels went lie one above the other: one rectangle.
+            const RECT corner = PictureRect();
+            const RECT both{corner.left, corner.top + std::min<LONG>(0, before.top), corner.right,
+                            corner.bottom + std::max<LONG>(0, before.top)};
+            InvalidateRect(Tree(), known ? &both : nullptr, FALSE);
         }
     }
     firstShown_ = first;

@@ -133,7 +133,7 @@ private:
     // Drawing.
     LRESULT OnCustomDraw(NMTVCUSTOMDRAW& draw);
     bool FillsRow() const;
-    void DrawRow(const NMTVCUSTOMDRAW& draw);
+    void DrawRow(const NMTVCUSTOMDRAW& draw, bool labelHidden);
     void DrawCell(HDC dc, const CellData& cell, std::size_t column, RECT rect, COLORREF colour);
     HFONT StyledFont(DWORD style);
     void ForgetStyledFonts();

@@ -43,13 +43,15 @@ LRESULT CTreeListCtrl::OnCustomDraw(NMTVCUSTOMDRAW& draw) {
         }
         return CDRF_NOTIFYPOSTPAINT;
     }
-    case CDDS_ITEMPOSTPAINT:
+    case CDDS_ITEMPOSTPAINT: {
+        const bool labelHidden = labelHidden_;
         if (labelHidden_) {
             SelectClipRgn(stage.hdc, paintClip_);
             labelHidden_ = false;
         }
-        DrawRow(draw);
+        DrawRow(draw, labelHidden);
         return CDRF_DODEFAULT;
+    }
     default:
         return CDRF_DODEFAULT;
     }
@@ -62,8 +64,9 @@ bool CTreeListCtrl::FillsRow() const {
 }
 
 // The highlight spans the row from the label to the last column, so that the other cells'
-// highlighted text stays on the highlight.
-void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
+// highlighted text stays on the highlight. A row that is not selected and whose label the
+// tree did not draw already shows the tree's own background there.
+void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw, bool labelHidden) {
     HDC dc = draw.nmcd.hdc;
     auto node = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
     auto found = rows_.find(node);
@@ -81,7 +84,7 @@ void CTreeListCtrl::DrawRow(const NMTVCUSTOMDRAW& draw) {
     if (!RectVisible(dc, &rowRect)) {
         return;
     }
-    if (FillsRow()) {
+    if (FillsRow() && (selected || !labelHidden)) {
         Fill(dc, rowRect, selected ? GetSysColor(COLOR_HIGHLIGHT) : draw.clrTextBk);
     }
     if (found == rows_.end()) {

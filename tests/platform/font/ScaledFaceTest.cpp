@@ -60,6 +60,21 @@ TEST_F(ScaledFaceTest, SizesOfOneFileDrawAsTheyDoAlone) {
     EXPECT_EQ(large->Height(), 40);
 }
 
+// The printable ASCII glyphs are kept at hand after their first drawing: asked again, each
+// character, at the edges of that range and outside it, still gets its own glyph.
+TEST_F(ScaledFaceTest, EachCharacterKeepsItsGlyphWhenAskedAgain) {
+    const FaceFile file = Copy();
+    const char32_t characters[] = {0x1F, U' ', U'!', U'0', U'1',      U'9',
+                                   U':', U'S', U'~', 0x7F, U'\u00E9', U'\u20AC'};
+    const std::shared_ptr<ScaledFace> face = Open(file, kSmall);
+    for (int round = 0; round < 2; ++round) {
+        for (char32_t character : characters) {
+            EXPECT_TRUE(Same(face->GlyphOf(character), Alone(file, kSmall, character)))
+                << "U+" << std::hex << static_cast<unsigned>(character) << " round " << round;
+        }
+    }
+}
+
 TEST_F(ScaledFaceTest, FileRemovedAfterTheFaceIsMade) {
     struct Case {
         bool drewBefore;

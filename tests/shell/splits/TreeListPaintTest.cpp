@@ -12,13 +12,17 @@ HBITMAP SolidBitmap(int width, int height, std::uint32_t pixel) {
     return CreateBitmap(width, height, 1, 32, bits.data());
 }
 
-// A picture whose every pixel differs from its neighbours and none is white, so that a
-// pixel of it shown one place off shows.
+// A picture whose every pixel differs from its neighbours, with white pixels in it and
+// white margins of a width that changes from row to row, so that a pixel of it shown one
+// place off shows, and so does a row's coloured span taken for another row's.
 HBITMAP PatternedBitmap(int width, int height) {
     std::vector<std::uint32_t> bits;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            bits.push_back(static_cast<std::uint32_t>(x * 0x050301 + y * 0x010507) & 0x7F7F7F);
+            const bool white = x < y % 7 || x >= width - y % 5 || (x * 7 + y * 3) % 11 == 0;
+            bits.push_back(white ? 0xFFFFFFu
+                                 : static_cast<std::uint32_t>(x * 0x050301 + y * 0x010507) &
+                                       0x7F7F7F);
         }
     }
     return CreateBitmap(width, height, 1, 32, bits.data());
@@ -169,6 +173,34 @@ TEST_F(SplitsPaintTest, PictureShowsBehindTheRowsInTheBottomRightCorner) {
     list.SetBackground(nullptr);
     harness.PumpUntilIdle();
     EXPECT_EQ(harness.Pixel(tree.right - 1, tree.bottom - 1), 0xFFFFFFU);
+}
+
+// Where the rows leave the tree white, every pixel of the picture shows as it is, white or
+// not, each in its place.
+TEST_F(SplitsPaintTest, PictureShowsEachOfItsPixelsWhereTheRowsLeaveWhite) {
+    AddSeries(1, 2);
+    const int width = 41;
+    const int height = 30;
+    list.SetBackground(PatternedBitmap(width, height));
+    harness.PumpUntilIdle();
+    const RECT tree = ScreenRectOf(list.Tree());
+    HBITMAP copy = PatternedBitmap(width, height);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, copy);
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF expected = GetPixel(dc, x, y);
+            const std::uint32_t pixel =
+                (GetRValue(expected) << 16) | (GetGValue(expected) << 8) | GetBValue(expected);
+            differing +=
+                harness.Pixel(tree.right - width + x, tree.bottom - height + y) != pixel ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(copy);
 }
 
 TEST_F(SplitsPaintTest, PictureHeaderDrawsFillSeparatorsAndWhiteText) {
