@@ -227,8 +227,6 @@ SDL_Window* OpenWindow(const std::string& title, SdlScreen::Drivers drivers, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
-    SetProgramIcon(window);
     // Until an edit has the focus, characters come from the keys themselves.
     SDL_StopTextInput();
     return window;
@@ -354,6 +352,7 @@ bool SdlScreen::FinishOpening(std::string& error, Failure& failure) {
         FillMargin(*surface);
         wholeWindowDue_ = true;
     }
+    dressDue_ = true;
     if (acceptsText_) {
         SDL_StartTextInput();
     }
@@ -405,6 +404,17 @@ void SdlScreen::Refit() {
     Draw(*surface, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
     SDL_UpdateWindowSurface(window_);
     wholeWindowDue_ = false;
+    Dress();
+}
+
+// The window manager needs the least size and the icon only once the window shows: set after
+// the first push, they do not hold up the first frame.
+void SdlScreen::Dress() {
+    if (dressDue_) {
+        dressDue_ = false;
+        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+        SetProgramIcon(window_);
+    }
 }
 
 // The bands of the window around the screen's scaled area.
@@ -437,6 +447,7 @@ void SdlScreen::Present(const gdi::Region& changed) {
     if (wholeWindowDue_) {
         SDL_UpdateWindowSurface(window_);
         wholeWindowDue_ = false;
+        Dress();
         return;
     }
     SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));

@@ -95,6 +95,7 @@ private:
     void Pump();
     void Sleep(int timeoutMs);
     void Refit();
+    void Dress();
     void FillMargin(SDL_Surface& surface) const;
     void Draw(SDL_Surface& surface, const gdi::Region& changed);
 
@@ -105,6 +106,7 @@ private:
     std::atomic<bool> wakeDue_{false}; // a wake-up that came while the window was opening
     Fit fit_;
     bool wholeWindowDue_ = false; // the next Present shows the whole window
+    bool dressDue_ = false;       // the least size and the icon wait for the first push
     bool penDown_ = false;
     bool acceptsText_ = false;
     std::deque<InputEvent> typed_;               // characters of text input not yet taken
