@@ -125,7 +125,11 @@ HANDLE ResourceManager::LoadImage(LPCWSTR name, UINT type, int cx, int cy, UINT 
 }
 
 HBITMAP ResourceManager::LoadCompressedBitmap(UINT id, LPCWSTR type) {
-    std::span<const BYTE> data = ResourceBytes(ResourceModule(), id, type);
+    return LoadCompressedBitmap(ResourceModule(), id, type);
+}
+
+HBITMAP ResourceManager::LoadCompressedBitmap(HINSTANCE module, UINT id, LPCWSTR type) {
+    std::span<const BYTE> data = ResourceBytes(module, id, type);
     if (data.empty()) {
         data = ResourceBytes(ApplicationModule(), id, type);
     }

@@ -32,9 +32,11 @@ public:
                                     UINT flags);
     static HICON LoadIcon(LPCWSTR name);
     static HANDLE LoadImage(LPCWSTR name, UINT type, int cx, int cy, UINT flags);
-    // Decodes the PNG or JPEG picture `id` of resource type `type` ("PNG_BITMAP") into a
-    // bitmap the caller deletes; null when it is missing or does not decode.
+    // Decodes the PNG or JPEG picture `id` of resource type `type` ("PNG_BITMAP") of the
+    // resource module (`module`, when given), else of the application module, into a bitmap
+    // the caller deletes; null when it is missing or does not decode.
     static HBITMAP LoadCompressedBitmap(UINT id, LPCWSTR type);
+    static HBITMAP LoadCompressedBitmap(HINSTANCE module, UINT id, LPCWSTR type);
 
     static HINSTANCE ResourceModule();
     static HINSTANCE ApplicationModule();

@@ -50,9 +50,16 @@ start() {
     cat "$work/log" >&2
     exit 1
 }
+# Ends the program as the desktop would; one that has not ended after 10 s (under callgrind
+# its threads can keep it from ending) is killed.
 stop() {
     kill "$pid"
-    wait "$pid" || true
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     pid=
 }
 

@@ -227,8 +227,6 @@ SDL_Window* OpenWindow(const std::string& title, SdlScreen::Drivers drivers, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
-    SetProgramIcon(window);
     // Until an edit has the focus, characters come from the keys themselves.
     SDL_StopTextInput();
     return window;
@@ -354,6 +352,7 @@ bool SdlScreen::FinishOpening(std::string& error, Failure& failure) {
         FillMargin(*surface);
         wholeWindowDue_ = true;
     }
+    dressDue_ = true;
     if (acceptsText_) {
         SDL_StartTextInput();
     }
@@ -405,6 +404,17 @@ void SdlScreen::Refit() {
     Draw(*surface, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
     SDL_UpdateWindowSurface(window_);
     wholeWindowDue_ = false;
+    Dress();
+}
+
+// The window manager needs the least size and the icon only once the window shows: set after
+// the first push, they do not hold up the first frame.
+void SdlScreen::Dress() {
+    if (dressDue_) {
+        dressDue_ = false;
+        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+        SetProgramIcon(window_);
+    }
 }
 
 // The bands of the window around the screen's scaled area.
@@ -437,6 +447,7 @@ void SdlScreen::Present(const gdi::Region& changed) {
     if (wholeWindowDue_) {
         SDL_UpdateWindowSurface(window_);
         wholeWindowDue_ = false;
+        Dress();
         return;
     }
     SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
@@ -510,8 +521,7 @@ void SdlScreen::PumpIfBusy() {
     constexpr std::uint32_t kBusyMs = 10;
     std::uint32_t now = SDL_GetTicks();
     if (now - lastPump_ >= kBusyMs) {
-        SDL_PumpEvents();
-        lastPump_ = now;
+        Pump();
     }
 }
 
@@ -652,17 +662,29 @@ WaitResult SdlScreen::Wait(std::optional<ULONGLONG> deadline) {
     return WaitResult::Woken;
 }
 
-// On the connection SDL pumps only what the server sent; a wake-up or the deadline leaves
-// the connection known quiet. Events SDL already holds (another thread may push some) end
-// the wait at once, as SDL's own wait would.
+void SdlScreen::Pump() {
+    SDL_PumpEvents();
+    lastPump_ = SDL_GetTicks();
+    lastSdlPump_ = lastPump_;
+}
+
+// On the connection SDL pumps what the server sent; a wake-up or the deadline leaves the
+// connection known quiet, and SDL pumps only when it has not for a while: its pump also turns
+// a quit asked by a signal into an event (the signal may have reached another thread, which
+// ends no poll) and keeps the screen saver away. Events SDL already holds (another thread
+// may push some) end the wait at once, as SDL's own wait would.
 void SdlScreen::Sleep(int timeoutMs) {
+    constexpr std::uint32_t kSdlPumpPeriodMs = 250;
     if (connection_ && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) {
         switch (connection_->Sleep(timeoutMs)) {
         case ConnectionWait::Outcome::Input:
-            SDL_PumpEvents();
+            Pump();
             return;
         case ConnectionWait::Outcome::Woken:
         case ConnectionWait::Outcome::TimedOut:
+            if (SDL_GetTicks() - lastSdlPump_ >= kSdlPumpPeriodMs) {
+                Pump();
+            }
             return;
         case ConnectionWait::Outcome::Failed:
             break;
@@ -673,6 +695,7 @@ void SdlScreen::Sleep(int timeoutMs) {
     } else {
         SDL_WaitEventTimeout(nullptr, timeoutMs);
     }
+    lastSdlPump_ = SDL_GetTicks();
 }
 
 // ---- The window on the desktop

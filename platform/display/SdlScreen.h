@@ -92,8 +92,10 @@ private:
     std::optional<InputEvent> TranslatePen(InputEvent::Kind kind, int x, int y);
     void QueueText(const char* utf8);
     void PumpIfBusy();
+    void Pump();
     void Sleep(int timeoutMs);
     void Refit();
+    void Dress();
     void FillMargin(SDL_Surface& surface) const;
     void Draw(SDL_Surface& surface, const gdi::Region& changed);
 
@@ -104,10 +106,12 @@ private:
     std::atomic<bool> wakeDue_{false}; // a wake-up that came while the window was opening
     Fit fit_;
     bool wholeWindowDue_ = false; // the next Present shows the whole window
+    bool dressDue_ = false;       // the least size and the icon wait for the first push
     bool penDown_ = false;
     bool acceptsText_ = false;
     std::deque<InputEvent> typed_;               // characters of text input not yet taken
     std::uint32_t lastPump_ = 0;                 // SDL's milliseconds when events were last read
+    std::uint32_t lastSdlPump_ = 0;              // and when SDL last pumped them
     std::unique_ptr<ConnectionWait> connection_; // null: SDL's own wait serves
     std::vector<SDL_Rect> drawn_;                // kept, so that a present allocates nothing
     SdlTone tone_;

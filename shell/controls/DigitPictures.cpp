@@ -30,15 +30,15 @@ std::shared_ptr<DigitPictures> DigitPictures::Get() {
 }
 
 bool DigitPictures::Load() {
+    return Decode(SmallDigits) != nullptr && Decode(LargeDigits) != nullptr &&
+           Decode(Background) != nullptr;
+}
+
+HBITMAP DigitPictures::Decode(Picture picture) {
     constexpr UINT ids[kCount] = {IDP_DIGITS_SMALL, IDP_DIGITS_LARGE, IDP_DIGITS_LARGE_CURSOR,
                                   IDP_DIGITS_SMALL_CURSOR, IDP_DIGITS_BACK};
-    for (int i = 0; i < kCount; ++i) {
-        bitmaps_[i] = ResourceManager::LoadCompressedBitmap(ids[i], kPictureType);
-        if (bitmaps_[i] == nullptr) {
-            return false;
-        }
-    }
-    return true;
+    bitmaps_[picture] = ResourceManager::LoadCompressedBitmap(module_, ids[picture], kPictureType);
+    return bitmaps_[picture];
 }
 
 DigitPictures::~DigitPictures() {
@@ -54,6 +54,11 @@ DigitPictures::~DigitPictures() {
 }
 
 HDC DigitPictures::Dc(Picture picture, HDC paintDC) {
+    // Only a highlighted picture can be missing here: it is decoded now, once.
+    if (bitmaps_[picture] == nullptr && (undecodable_[picture] || Decode(picture) == nullptr)) {
+        undecodable_[picture] = true;
+        picture = picture == LargeHighlighted ? LargeDigits : SmallDigits;
+    }
     if (dcs_[picture] == nullptr) {
         dcs_[picture] = CreateCompatibleDC(paintDC);
         if (dcs_[picture] != nullptr) {

@@ -191,6 +191,11 @@ TEST(SdlScreen, AWindowOpeningMeanwhileTakesUpWhatCameBeforeIt) {
     EXPECT_FALSE(failed);
     EXPECT_EQ(screen->Placement().scale, 2);
     EXPECT_EQ(screen->WindowPixel(100, 100), 0x0000FF00u);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowMinimumSize(ScreenWindow(), &width, &height);
+    EXPECT_EQ(width, kScreenWidth);
+    EXPECT_EQ(height, kScreenHeight);
     EXPECT_TRUE(SDL_IsTextInputActive());
     const ULONGLONG deadline = GetTickCount64() + 60000;
     EXPECT_EQ(screen->Wait(deadline), WaitResult::Woken);

@@ -98,11 +98,11 @@ void ControlsTest::TearDown() {
     platform::module::OverrideExecutablePath(u"");
 }
 
-void ControlsTest::UseDutchModule() {
-    std::filesystem::copy_file(PACELOT_DUTCH_MODULE, folder_ / "Pacelot_0413.dll");
+void ControlsTest::UseModule(const char* module, const char16_t* language) {
+    std::filesystem::copy_file(module, folder_ / std::filesystem::path(module).filename());
     std::string executable = (folder_ / "pacelot").string();
     platform::module::OverrideExecutablePath(std::u16string(executable.begin(), executable.end()));
-    ApplicationSettings::CreateKey()->SetString(u"LangID", u"0413");
+    ApplicationSettings::CreateKey()->SetString(u"LangID", language);
     ResourceManager::Reload();
 }
 

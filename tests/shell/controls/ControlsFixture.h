@@ -65,8 +65,11 @@ protected:
     // Puts back the executable's own resources after a test that chose a language module.
     void TearDown() override;
     // Lays the Dutch test module (its own unit texts, a broken digit background) beside a
-    // stand-in executable and makes it the current language.
-    void UseDutchModule();
+    // stand-in executable and makes it the current language; the Flemish one has broken
+    // highlighted digits.
+    void UseDutchModule() { UseModule(PACELOT_DUTCH_MODULE, u"0413"); }
+    void UseFlemishModule() { UseModule(PACELOT_FLEMISH_MODULE, u"0813"); }
+    void UseModule(const char* module, const char16_t* language);
     // The screen point of a point in a child's client area.
     static POINT OnScreen(HWND window, int x, int y);
     // A STATIC child of the parent.

@@ -139,6 +139,26 @@ TEST_F(DigitDisplayTest, HighlightedDigitsComeFromTheCursorPictures) {
     }
 }
 
+// The highlighted pictures are decoded when first drawn; where they do not decode, the
+// plain digits show.
+TEST_F(DigitDisplayTest, HighlightedDigitsThatDoNotDecodeShowPlain) {
+    UseFlemishModule();
+    ShowWindow(window_, SW_HIDE);
+    window_ = CreateStatic(1005, RECT{0, 0, 100, 20});
+    CDigitDisplay display;
+    ASSERT_TRUE(display.Attach(window_));
+    EXPECT_TRUE(display.HasPictures());
+    const Digits edited = {0x83, 7, 0x80 | 9, 0, 0x85, 1};
+    for (int round = 0; round < 2; ++round) {
+        display.SetDigits(edited.data());
+        display.Invalidate();
+        harness_.PumpUntilIdle();
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(WrongPixels(i, edited[i] & 0x7F), 0) << "digit " << i << " round " << round;
+        }
+    }
+}
+
 TEST_F(DigitDisplayTest, RefreshRepaintsOnlyTheDigitsThatChanged) {
     Show(kReading);
     harness_.TakePresented();
