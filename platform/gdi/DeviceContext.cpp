@@ -272,24 +272,33 @@ void DeviceContext::BlendMask(int x, int y, int width, int height, const std::ui
     bool memoChosen = false;
     for (const RECT& clip : clip_.Rects()) {
         const RECT part = IntersectRects(area, clip);
+        if (part.left >= part.right || part.top >= part.bottom) {
+            continue;
+        }
+        const LONG count = part.right - part.left;
+        const auto weightsOf = [&](LONG row) {
+            return coverage + (row - at.y) * pitch + (part.left - at.x);
+        };
+        const auto pixelsOf = [&](LONG row) { return target_->Row(row) + part.left; };
+        if (monochrome_) {
+            for (LONG row = part.top; row < part.bottom; ++row) {
+                const std::uint8_t* weights = weightsOf(row);
+                std::uint32_t* pixels = pixelsOf(row);
+                for (LONG column = 0; column < count; ++column) {
+                    if (weights[column] >= 128) {
+                        pixels[column] = pixel;
+                    }
+                }
+            }
+            continue;
+        }
         // The glyph's corner is most likely the background it is drawn over.
-        if (!memoChosen && part.left < part.right && part.top < part.bottom) {
-            memo.Use(pixel, target_->Row(part.top)[part.left]);
+        if (!memoChosen) {
+            memo.Use(pixel, *pixelsOf(part.top));
             memoChosen = true;
         }
         for (LONG row = part.top; row < part.bottom; ++row) {
-            const std::uint8_t* weights = coverage + (row - at.y) * pitch + (part.left - at.x);
-            std::uint32_t* pixels = target_->Row(row) + part.left;
-            const LONG count = part.right - part.left;
-            if (!monochrome_) {
-                BlendRow(weights, pixels, count, pixel);
-                continue;
-            }
-            for (LONG column = 0; column < count; ++column) {
-                if (weights[column] >= 128) {
-                    pixels[column] = pixel;
-                }
-            }
+            BlendRow(weightsOf(row), pixelsOf(row), count, pixel);
         }
     }
 }
