@@ -1,9 +1,13 @@
 // A table of owned objects by handle, safe to use from several threads. Handles come from
-// the one counter of HandleValues, so they are never reused.
+// the one counter of HandleValues, so they are never reused: the object a thread last found
+// stays the one of its handle until an object leaves the table, and is answered again without
+// the lock (a paint calls on one DC a dozen times in a row).
 #pragma once
 
 #include "platform/gdi/HandleValues.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -22,9 +26,18 @@ public:
     }
 
     Object* Find(Handle handle) {
+        thread_local LastFound last;
+        if (last.table == this && last.handle == handle &&
+            last.removals == removals_.load(std::memory_order_acquire)) {
+            return last.object;
+        }
         std::lock_guard lock(mutex_);
         const auto found = entries_.find(handle);
-        return found == entries_.end() ? nullptr : found->second.get();
+        if (found == entries_.end()) {
+            return nullptr;
+        }
+        last = LastFound{this, handle, found->second.get(), removals_.load()};
+        return last.object;
     }
 
     // How many objects of the table keep(object) accepts.
@@ -47,6 +60,7 @@ public:
             return false;
         }
         if (change(*found->second)) {
+            removals_.fetch_add(1, std::memory_order_acq_rel);
             removed = std::move(found->second);
             entries_.erase(found);
         }
@@ -54,6 +68,14 @@ public:
     }
 
 private:
+    struct LastFound {
+        const HandleTable* table = nullptr;
+        Handle handle{};
+        Object* object = nullptr;
+        std::uint64_t removals = 0;
+    };
+
+    std::atomic<std::uint64_t> removals_{0};
     std::mutex mutex_;
     std::unordered_map<Handle, std::unique_ptr<Object>> entries_;
 };
