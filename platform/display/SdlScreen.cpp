@@ -9,6 +9,7 @@
 #include "platform/display/WindowIcon.h"
 #include "platform/display/X11Errors.h"
 #include "platform/kernel/Conversion.h"
+#include "platform/kernel/ThreadLocale.h"
 
 #include <SDL.h>
 
@@ -232,26 +233,6 @@ SDL_Window* OpenWindow(const std::string& title, SdlScreen::Drivers drivers, std
     return window;
 }
 
-// Keeps the calling thread in the C locale of its own while the object lasts.
-class ThreadInCLocale {
-public:
-    ThreadInCLocale()
-        : locale_(newlocale(LC_ALL_MASK, "C", nullptr)),
-          previous_(locale_ != nullptr ? uselocale(locale_) : nullptr) {}
-    ~ThreadInCLocale() {
-        if (locale_ != nullptr) {
-            uselocale(previous_);
-            freelocale(locale_);
-        }
-    }
-    ThreadInCLocale(const ThreadInCLocale&) = delete;
-    ThreadInCLocale& operator=(const ThreadInCLocale&) = delete;
-
-private:
-    locale_t locale_;
-    locale_t previous_;
-};
-
 } // namespace
 
 // The window on its way. The X driver opens the input method as it starts, with the compose
@@ -288,7 +269,7 @@ struct SdlScreen::Opening {
 
     ComposeCacheScope composeCache;
     SessionBusScope sessionBus;
-    ThreadInCLocale cLocale;
+    kernel::ThreadLocale cLocale{LC_ALL_MASK, "C"};
     const std::string title;
     const Drivers drivers;
     SDL_Window* window = nullptr;

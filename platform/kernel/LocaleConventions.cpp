@@ -2,6 +2,7 @@
 
 #include "platform/kernel/Conversion.h"
 #include "platform/kernel/LanguageTable.h"
+#include "platform/kernel/ThreadLocale.h"
 
 #include <climits>
 #include <clocale>
@@ -18,28 +19,6 @@ namespace {
 LocaleConventions InvariantConventions() {
     return {u".", u",", u"3;0", 2, 1, u"\u00A4", u".", u",", u"3;0", 2, 0, 0, u"+", u"-"};
 }
-
-// Makes a locale the calling thread's for the lifetime of the object, so that localeconv
-// and the multibyte conversions read it; nothing else in the process sees it.
-class ThreadLocale {
-public:
-    ThreadLocale(int categoryMask, const std::string& name)
-        : locale_(newlocale(categoryMask | LC_CTYPE_MASK, name.c_str(), nullptr)),
-          previous_(locale_ != nullptr ? uselocale(locale_) : nullptr) {}
-    ~ThreadLocale() {
-        if (locale_ != nullptr) {
-            uselocale(previous_);
-            freelocale(locale_);
-        }
-    }
-    ThreadLocale(const ThreadLocale&) = delete;
-    ThreadLocale& operator=(const ThreadLocale&) = delete;
-    bool IsActive() const { return locale_ != nullptr; }
-
-private:
-    locale_t locale_;
-    locale_t previous_;
-};
 
 void AppendUtf16(std::u16string& out, wchar_t c) {
     const auto code = static_cast<char32_t>(c);
