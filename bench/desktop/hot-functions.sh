@@ -28,10 +28,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
-server=$!
-read -r -t 10 number <&3 || { echo "hot-functions: Xvfb did not start" >&2; exit 2; }
-export DISPLAY=:$number
+. "$(dirname "$0")/private-display.sh"
+start_private_display hot-functions
 mkdir -p "$work/home"
 
 # Starts the program (the command: it, or a tool running it) in the script's own home and

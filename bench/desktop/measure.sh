@@ -43,13 +43,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server writes the number of the display it found free once it accepts clients;
-# -noreset keeps it from resetting (and dropping a client just connecting) whenever its last
-# client, such as xdotool, leaves.
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
-server=$!
-read -r -t 10 number <&3 || { echo "measure: Xvfb did not start" >&2; exit 2; }
-export DISPLAY=:$number
+. "$(dirname "$0")/private-display.sh"
+start_private_display measure
 clock_ticks=$(getconf CLK_TCK)
 
 # CPU ticks (user + system) of a process, all its threads included.
